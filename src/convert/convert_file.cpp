@@ -1,0 +1,97 @@
+#include "convert/convert_file.h"
+
+#include <cstdint>
+
+#include "convert/cursor_reader.h"
+#include "convert/pointer_source.h"
+#include "filename/file_name_parts.h"
+#include "platform/os.h"
+#include "textio/format.h"
+
+namespace {
+
+enum class Outcome { kCompleted, kUnreadable, kValueMissing, kCannotCreate, kWriteFailed };
+
+// Large enough for the whole pointer source, so it goes out in one write.
+constexpr std::uint16_t kOutputBufferSize = 1024;
+
+Outcome readCursorFile(const char* path, CursorValues& values, std::uint16_t& stored) {
+  const os::Handle handle = os::openForReading(path);
+  if (handle == os::kNoHandle) {
+    return Outcome::kUnreadable;
+  }
+  TextReader in(handle);
+  stored = readCursorValues(in, values);
+  os::closeFile(handle);
+  if (in.failed()) {
+    return Outcome::kUnreadable;
+  }
+  return stored == kCursorValueCount ? Outcome::kCompleted : Outcome::kValueMissing;
+}
+
+Outcome writePointerSourceFile(const char* path, const FileNameParts& output,
+                               const CursorValues& values) {
+  const os::Handle handle = os::createForWriting(path);
+  if (handle == os::kNoHandle) {
+    return Outcome::kCannotCreate;
+  }
+  char buffer[kOutputBufferSize];
+  TextWriter out(handle, buffer, kOutputBufferSize, TextWriter::Flushing::kWhenFull);
+  writePointerSource(out, output, values);
+  const bool written = out.flush();
+  if (!os::closeFile(handle) || !written) {
+    os::deleteFile(path);
+    return Outcome::kWriteFailed;
+  }
+  return Outcome::kCompleted;
+}
+
+void reportOutcome(TextWriter& console, Outcome outcome, const FileNameParts& output,
+                   std::uint16_t stored) {
+  switch (outcome) {
+    case Outcome::kCompleted:
+      print(console, "%s%s completed.\n", output.name, output.ext);
+      break;
+    case Outcome::kUnreadable:
+      print(console, "%s%s not written: the cursor file cannot be read.\n", output.name,
+            output.ext);
+      break;
+    case Outcome::kValueMissing:
+      print(console, "%s%s not written: value %d of 34 is missing or not a number.\n", output.name,
+            output.ext, static_cast<std::uint16_t>(stored + 1));
+      break;
+    case Outcome::kCannotCreate:
+      print(console, "%s%s not written: the file cannot be created.\n", output.name, output.ext);
+      break;
+    case Outcome::kWriteFailed:
+      print(console, "%s%s not written: writing failed.\n", output.name, output.ext);
+      break;
+  }
+}
+
+}  // namespace
+
+bool convertFile(const char* path, TextWriter& console) {
+  PathBuffer local;
+  std::uint16_t length = 0;
+  for (; length < kPathStorage - 1 && path[length] != '\0'; ++length) {
+    local[length] = path[length];
+  }
+  local[length] = '\0';
+
+  FileNameParts parts;
+  splitPath(local, parts);
+  print(console, "\n%s%s => ", parts.name, parts.ext);
+
+  CursorValues values = {};
+  std::uint16_t stored = 0;
+  Outcome outcome = readCursorFile(local, values, stored);
+
+  replaceExtension(parts, ".C");
+  mergePath(parts, local);
+  if (outcome == Outcome::kCompleted) {
+    outcome = writePointerSourceFile(local, parts, values);
+  }
+  reportOutcome(console, outcome, parts, stored);
+  return outcome == Outcome::kCompleted;
+}

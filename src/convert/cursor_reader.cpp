@@ -1,0 +1,38 @@
+#include "convert/cursor_reader.h"
+
+#include "textio/decimal_scan.h"
+
+namespace {
+
+// The white space a value's format skips after its number. A zero byte met
+// there ends the skip and is consumed with it.
+void skipAfterValue(TextReader& in) {
+  skipWhiteSpace(in);
+  if (in.peek() == 0) {
+    in.advance();
+  }
+}
+
+void store(CursorValues& values, std::uint16_t position, std::uint16_t word) {
+  if (position < kMaskWordCount) {
+    values.maskWords[position] = word;
+  } else {
+    values.pairValues[position - kMaskWordCount] = static_cast<std::int16_t>(word);
+  }
+}
+
+}  // namespace
+
+std::uint16_t readCursorValues(TextReader& in, CursorValues& values) {
+  for (std::uint16_t position = 0; position < kCursorValueCount; ++position) {
+    if (position != 0) {
+      skipAfterValue(in);
+    }
+    std::uint16_t word = 0;
+    if (!scanDecimalWord(in, word)) {
+      return position;
+    }
+    store(values, position, word);
+  }
+  return kCursorValueCount;
+}

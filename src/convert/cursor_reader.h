@@ -1,0 +1,16 @@
+// Reading the values of a cursor file.
+#ifndef VEK2C_CONVERT_CURSOR_READER_H
+#define VEK2C_CONVERT_CURSOR_READER_H
+
+#include <cstdint>
+
+#include "convert/cursor_values.h"
+#include "textio/text_reader.h"
+
+// Reads values in file order until all 34 are stored or one stores nothing.
+// Returns how many were stored: kCursorValueCount when the record is complete,
+// otherwise the 0-based position of the first missing value. Nothing after the
+// 34th value is read.
+std::uint16_t readCursorValues(TextReader& in, CursorValues& values);
+
+#endif  // VEK2C_CONVERT_CURSOR_READER_H

@@ -1,0 +1,103 @@
+#include "platform/dos_names/dos_names.h"
+
+#include <cstddef>
+
+namespace dosnames {
+namespace {
+
+constexpr std::size_t kNameField = 8;
+constexpr std::size_t kExtField = 3;
+
+bool isNameCharacter(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 128) {
+    return true;
+  }
+  for (const char* p = "!#$%&'()-@^_`{}~"; *p != '\0'; ++p) {
+    if (c == static_cast<unsigned char>(*p)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Counts the name characters from `text` on, up to its end or a dot.
+std::size_t countNameCharacters(const char* text) {
+  std::size_t count = 0;
+  while (text[count] != '\0' && text[count] != '.') {
+    if (!isNameCharacter(static_cast<unsigned char>(text[count]))) {
+      return static_cast<std::size_t>(-1);
+    }
+    ++count;
+  }
+  return count;
+}
+
+// Fills a field from `text` up to its end or a dot; returns where it stopped.
+// With `expandStar`, a '*' fills the rest of the field with '?'.
+const char* fillField(char* field, std::size_t width, const char* text, bool expandStar) {
+  std::size_t i = 0;
+  for (; i < width && *text != '\0' && *text != '.'; ++i, ++text) {
+    if (expandStar && *text == '*') {
+      break;
+    }
+    field[i] = *text;
+  }
+  const char filler = (expandStar && *text == '*') ? '?' : ' ';
+  for (; i < width; ++i) {
+    field[i] = filler;
+  }
+  while (*text != '\0' && *text != '.') {
+    ++text;
+  }
+  return text;
+}
+
+char upperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool fieldMatches(const char* pattern, const char* field, std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) {
+    if (pattern[i] != '?' && upperAscii(pattern[i]) != upperAscii(field[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool isValidShortName(const char* name) {
+  const std::size_t nameLength = countNameCharacters(name);
+  if (nameLength == 0 || nameLength > kNameField) {
+    return false;
+  }
+  const char* rest = name + nameLength;
+  if (*rest == '\0') {
+    return true;
+  }
+  const std::size_t extLength = countNameCharacters(rest + 1);
+  return extLength >= 1 && extLength <= kExtField && rest[1 + extLength] == '\0';
+}
+
+bool compilePattern(const char* component, ShortPattern& pattern) {
+  const char* rest = fillField(pattern.name, kNameField, component, true);
+  if (*rest == '.') {
+    ++rest;
+  }
+  rest = fillField(pattern.ext, kExtField, rest, true);
+  return *rest == '\0';
+}
+
+bool matchesPattern(const ShortPattern& pattern, const char* name) {
+  if (!isValidShortName(name)) {
+    return false;
+  }
+  ShortPattern fields;
+  const char* rest = fillField(fields.name, kNameField, name, false);
+  fillField(fields.ext, kExtField, *rest == '.' ? rest + 1 : rest, false);
+  return fieldMatches(pattern.name, fields.name, kNameField) &&
+         fieldMatches(pattern.ext, fields.ext, kExtField);
+}
+
+}  // namespace dosnames

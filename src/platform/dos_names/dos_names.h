@@ -1,0 +1,29 @@
+// MS-DOS file-name rules for hosts whose own file systems know none: which
+// names are valid 8.3 names, and how a search pattern matches them.
+#ifndef VEK2C_PLATFORM_DOS_NAMES_DOS_NAMES_H
+#define VEK2C_PLATFORM_DOS_NAMES_DOS_NAMES_H
+
+namespace dosnames {
+
+// 1 to 8 name characters, optionally a dot and 1 to 3 extension characters;
+// each a letter, a digit, a byte from 128 to 255 or one of !#$%&'()-@^_`{}~ .
+bool isValidShortName(const char* name);
+
+// A pattern's name and extension as fields of 8 and 3 characters, blank
+// padded, with '*' expanded to '?' up to the end of its field.
+struct ShortPattern {
+  char name[8];
+  char ext[3];
+};
+
+// Compiles the final component of a search pattern. Returns false when it
+// holds more than one dot, which no 8.3 name can match.
+bool compilePattern(const char* component, ShortPattern& pattern);
+
+// '?' matches any character or a padding blank; letters match either case.
+// Only valid short names match.
+bool matchesPattern(const ShortPattern& pattern, const char* name);
+
+}  // namespace dosnames
+
+#endif  // VEK2C_PLATFORM_DOS_NAMES_DOS_NAMES_H

@@ -1,0 +1,63 @@
+// The operating-system services the converter uses, shaped after the MS-DOS
+// INT 21h file services so that a native DOS build maps each call to one
+// service. Every platform implements exactly these functions in its own folder.
+#ifndef VEK2C_PLATFORM_OS_H
+#define VEK2C_PLATFORM_OS_H
+
+#include <cstdint>
+
+namespace os {
+
+using Handle = std::int16_t;
+
+constexpr Handle kNoHandle = -1;
+constexpr Handle kStandardOutput = 1;
+
+// Opens an existing file for reading. Returns kNoHandle on failure.
+Handle openForReading(const char* path);
+
+// Creates a file with ordinary attributes, or truncates an existing one, and
+// opens it for writing. Returns kNoHandle on failure.
+Handle createForWriting(const char* path);
+
+// Reads up to `size` bytes; `done` receives the count, 0 at the end of the file.
+// Returns false when the read failed.
+bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done);
+
+// Writes `size` bytes; `done` receives the count actually written.
+// Returns false when the write failed.
+bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done);
+
+// Returns false when the close failed (buffered data may not have been stored).
+bool closeFile(Handle handle);
+
+bool deleteFile(const char* path);
+
+bool isTerminal(Handle handle);
+
+// The disk transfer area record of Find First / Find Next, byte for byte as DOS
+// lays it out (43 bytes). The caller owns it; the search keeps its state in
+// `reserved` between calls. Only `name` is read by the converter.
+struct FindRecord {
+  unsigned char reserved[21];
+  unsigned char attribute;
+  unsigned char time[2];
+  unsigned char date[2];
+  unsigned char size[4];
+  char name[13];  // the found file's 8.3 name, zero-terminated
+};
+
+static_assert(sizeof(FindRecord) == 43, "FindRecord must match the DOS layout");
+
+// Starts a search for ordinary files matching `pattern` (a path whose final
+// component may hold the wildcards * and ?). Returns false when nothing matches
+// or the search cannot be made; then no search is left open.
+bool findFirst(const char* pattern, FindRecord& record);
+
+// Moves `record` to the next match. Returns false when there is none; the
+// search is then finished and holds nothing open.
+bool findNext(FindRecord& record);
+
+}  // namespace os
+
+#endif  // VEK2C_PLATFORM_OS_H

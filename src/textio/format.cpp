@@ -1,0 +1,55 @@
+#include "textio/format.h"
+
+namespace {
+
+void putText(TextWriter& out, const char* text) {
+  while (*text != '\0') {
+    out.put(*text++);
+  }
+}
+
+void putUnsigned(TextWriter& out, std::uint16_t value, std::uint16_t base) {
+  char digits[5];  // 65535 has five decimal digits, 0xffff four hexadecimal ones
+  std::size_t count = 0;
+  do {
+    digits[count++] = "0123456789abcdef"[value % base];
+    value = static_cast<std::uint16_t>(value / base);
+  } while (value != 0);
+  while (count != 0) {
+    out.put(digits[--count]);
+  }
+}
+
+void putSigned(TextWriter& out, std::uint16_t word) {
+  if (word & 0x8000u) {
+    out.put('-');
+    word = static_cast<std::uint16_t>(0u - word);
+  }
+  putUnsigned(out, word, 10);
+}
+
+}  // namespace
+
+void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::size_t count) {
+  std::size_t next = 0;
+  for (const char* p = format; *p != '\0'; ++p) {
+    const char conversion = p[0] == '%' ? p[1] : '\0';
+    if (conversion != 's' && conversion != 'd' && conversion != 'x') {
+      out.put(*p);
+      continue;
+    }
+    ++p;
+    if (next == count) {
+      continue;
+    }
+    const FormatArg& arg = args[next++];
+    if (conversion == 's') {
+      putText(out, arg.text());
+    } else if (conversion == 'd') {
+      putSigned(out, arg.word());
+    } else {
+      putUnsigned(out, arg.word(), 16);
+    }
+  }
+  out.endPrint();
+}

@@ -1,0 +1,45 @@
+// Writing a file or the console in DOS text mode: every line feed is stored as
+// CR LF. Output is collected in a caller-owned buffer and written in blocks.
+#ifndef VEK2C_TEXTIO_TEXT_WRITER_H
+#define VEK2C_TEXTIO_TEXT_WRITER_H
+
+#include <cstdint>
+
+#include "platform/os.h"
+
+class TextWriter {
+ public:
+  enum class Flushing {
+    kAfterEachPrint,  // unbuffered, as for a terminal: each message shows at once
+    kWhenFull,        // whole blocks of the buffer's size
+  };
+
+  TextWriter(os::Handle handle, char* buffer, std::uint16_t capacity, Flushing flushing)
+      : handle_(handle), buffer_(buffer), capacity_(capacity), flushing_(flushing) {}
+
+  void put(char c);
+
+  // Marks the end of one formatted print.
+  void endPrint() {
+    if (flushing_ == Flushing::kAfterEachPrint) {
+      flush();
+    }
+  }
+
+  // Writes out what is buffered. Returns false when any write so far failed.
+  bool flush();
+
+  bool failed() const { return failed_; }
+
+ private:
+  void putByte(char c);
+
+  os::Handle handle_;
+  char* buffer_;
+  std::uint16_t capacity_;
+  Flushing flushing_;
+  std::uint16_t length_ = 0;
+  bool failed_ = false;
+};
+
+#endif  // VEK2C_TEXTIO_TEXT_WRITER_H
