@@ -1,0 +1,254 @@
+#include "memory_os.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "platform/dos_names/dos_names.h"
+#include "platform/os.h"
+
+namespace memfs {
+namespace {
+
+struct OpenFile {
+  std::string path;
+  bool writing = false;
+  std::size_t position = 0;
+};
+
+struct State {
+  std::vector<std::pair<std::string, std::string>> files;  // in creation order
+  std::map<os::Handle, OpenFile> open;
+  std::set<std::string> failOpen, failCreate, failClose;
+  std::map<std::string, std::size_t> failReadAfter, failWriteAfter;
+  std::size_t readLimit = 0;
+  bool terminal = false;
+  bool consoleFails = false;
+  std::string console;
+  std::vector<std::size_t> consoleWrites;
+  os::Handle nextHandle = 5;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::string* find(const std::string& path) {
+  for (auto& [name, bytes] : state().files) {
+    if (name == path) {
+      return &bytes;
+    }
+  }
+  return nullptr;
+}
+
+os::Handle openHandle(const std::string& path, bool writing) {
+  const os::Handle handle = state().nextHandle++;
+  state().open[handle] = OpenFile{path, writing, 0};
+  return handle;
+}
+
+std::string directoryOf(const std::string& path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? "" : path.substr(0, separator + 1);
+}
+
+// The search state in FindRecord::reserved: the pattern, then the index of
+// the next file to look at.
+struct Search {
+  std::uint16_t next;
+  dosnames::ShortPattern pattern;
+  char directory[7];  // long enough for the tests' directories
+};
+
+static_assert(sizeof(Search) <= sizeof(os::FindRecord::reserved));
+
+bool searchOn(os::FindRecord& record) {
+  Search search;
+  std::memcpy(&search, record.reserved, sizeof search);
+  const auto& files = state().files;
+  while (search.next < files.size()) {
+    const std::string& path = files[search.next++].first;
+    const std::string name = path.substr(directoryOf(path).size());
+    if (directoryOf(path) == search.directory &&
+        dosnames::matchesPattern(search.pattern, name.c_str())) {
+      std::strcpy(record.name, name.c_str());
+      std::memcpy(record.reserved, &search, sizeof search);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void reset() {
+  state() = State();
+}
+
+void addFile(const std::string& path, const std::string& bytes) {
+  if (std::string* existing = find(path)) {
+    *existing = bytes;
+  } else {
+    state().files.emplace_back(path, bytes);
+  }
+}
+
+std::optional<std::string> file(const std::string& path) {
+  if (const std::string* bytes = find(path)) {
+    return *bytes;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> paths() {
+  std::vector<std::string> result;
+  for (const auto& entry : state().files) {
+    result.push_back(entry.first);
+  }
+  return result;
+}
+
+void failOpen(const std::string& path) {
+  state().failOpen.insert(path);
+}
+void failReadAfter(const std::string& path, std::size_t bytes) {
+  state().failReadAfter[path] = bytes;
+}
+void failCreate(const std::string& path) {
+  state().failCreate.insert(path);
+}
+void failWriteAfter(const std::string& path, std::size_t bytes) {
+  state().failWriteAfter[path] = bytes;
+}
+void failClose(const std::string& path) {
+  state().failClose.insert(path);
+}
+void limitReadSize(std::size_t bytes) {
+  state().readLimit = bytes;
+}
+void setTerminal(bool terminal) {
+  state().terminal = terminal;
+}
+std::string console() {
+  return state().console;
+}
+std::vector<std::size_t> consoleWrites() {
+  return state().consoleWrites;
+}
+void failConsoleWrites() {
+  state().consoleFails = true;
+}
+
+}  // namespace memfs
+
+namespace os {
+
+using memfs::state;
+
+Handle openForReading(const char* path) {
+  if (state().failOpen.count(path) != 0 || memfs::find(path) == nullptr) {
+    return kNoHandle;
+  }
+  return memfs::openHandle(path, false);
+}
+
+Handle createForWriting(const char* path) {
+  if (state().failCreate.count(path) != 0) {
+    return kNoHandle;
+  }
+  memfs::addFile(path, "");
+  return memfs::openHandle(path, true);
+}
+
+bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
+  done = 0;
+  auto open = state().open.find(handle);
+  if (open == state().open.end() || open->second.writing) {
+    return false;
+  }
+  memfs::OpenFile& file = open->second;
+  const std::string& bytes = *memfs::find(file.path);
+  std::size_t count = std::min<std::size_t>(size, bytes.size() - file.position);
+  if (state().readLimit != 0) {
+    count = std::min(count, state().readLimit);
+  }
+  const auto fault = state().failReadAfter.find(file.path);
+  if (fault != state().failReadAfter.end() && file.position + count > fault->second) {
+    return false;
+  }
+  std::memcpy(buffer, bytes.data() + file.position, count);
+  file.position += count;
+  done = static_cast<std::uint16_t>(count);
+  return true;
+}
+
+bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
+  done = 0;
+  const char* bytes = static_cast<const char*>(buffer);
+  if (handle == kStandardOutput) {
+    if (state().consoleFails) {
+      return false;
+    }
+    state().console.append(bytes, size);
+    state().consoleWrites.push_back(size);
+    done = size;
+    return true;
+  }
+  auto open = state().open.find(handle);
+  if (open == state().open.end() || !open->second.writing) {
+    return false;
+  }
+  std::string& contents = *memfs::find(open->second.path);
+  std::size_t count = size;
+  const auto fault = state().failWriteAfter.find(open->second.path);
+  if (fault != state().failWriteAfter.end()) {
+    count = std::min(count, fault->second - std::min(fault->second, contents.size()));
+  }
+  contents.append(bytes, count);
+  done = static_cast<std::uint16_t>(count);
+  return count == size;
+}
+
+bool closeFile(Handle handle) {
+  auto open = state().open.find(handle);
+  if (open == state().open.end()) {
+    return false;
+  }
+  const bool fails = open->second.writing && state().failClose.count(open->second.path) != 0;
+  state().open.erase(open);
+  return !fails;
+}
+
+bool deleteFile(const char* path) {
+  auto& files = state().files;
+  const auto before = files.size();
+  files.erase(std::remove_if(files.begin(), files.end(),
+                             [&](const auto& entry) { return entry.first == path; }),
+              files.end());
+  return files.size() != before;
+}
+
+bool isTerminal(Handle handle) {
+  return handle == kStandardOutput && state().terminal;
+}
+
+bool findFirst(const char* pattern, FindRecord& record) {
+  const std::string directory = memfs::directoryOf(pattern);
+  memfs::Search search{};
+  if (directory.size() >= sizeof search.directory ||
+      !dosnames::compilePattern(pattern + directory.size(), search.pattern)) {
+    return false;
+  }
+  std::strcpy(search.directory, directory.c_str());
+  std::memcpy(record.reserved, &search, sizeof search);
+  return memfs::searchOn(record);
+}
+
+bool findNext(FindRecord& record) {
+  return memfs::searchOn(record);
+}
+
+}  // namespace os

@@ -1,0 +1,43 @@
+// An in-memory implementation of the platform services, for tests of the core:
+// files are byte strings keyed by path, and faults can be injected.
+#ifndef VEK2C_TESTS_SUPPORT_MEMORY_OS_H
+#define VEK2C_TESTS_SUPPORT_MEMORY_OS_H
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace memfs {
+
+// Forgets all files, faults and console output.
+void reset();
+
+void addFile(const std::string& path, const std::string& bytes);
+std::optional<std::string> file(const std::string& path);
+
+// Names that a search returns in this order; a name added twice keeps its place.
+std::vector<std::string> paths();
+
+// Faults: opening `path` fails; reads of `path` fail once `bytes` were read;
+// creating `path` fails; writes to `path` fail once `bytes` were written;
+// closing a file written to `path` fails.
+void failOpen(const std::string& path);
+void failReadAfter(const std::string& path, std::size_t bytes);
+void failCreate(const std::string& path);
+void failWriteAfter(const std::string& path, std::size_t bytes);
+void failClose(const std::string& path);
+
+// Each read returns at most this many bytes (default: all that was asked).
+void limitReadSize(std::size_t bytes);
+
+void setTerminal(bool terminal);
+
+// What was written to standard output, and the size of each write.
+std::string console();
+std::vector<std::size_t> consoleWrites();
+void failConsoleWrites();
+
+}  // namespace memfs
+
+#endif  // VEK2C_TESTS_SUPPORT_MEMORY_OS_H

@@ -1,0 +1,116 @@
+#include "convert/convert_file.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "memory_os.h"
+#include "textio/text_writer.h"
+
+namespace {
+
+std::string numbers(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    text += std::to_string(i) + "\r\n";
+  }
+  return text;
+}
+
+const char kKept[] = "an existing file that must stay as it was\r\n";
+
+class ConvertFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    memfs::reset();
+    memfs::addFile("sub\\ARROW.VEK", numbers(34));
+  }
+
+  // Converts and returns what the console shows.
+  std::string convert(const char* path, bool expectedResult) {
+    char buffer[512];
+    TextWriter console(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull);
+    EXPECT_EQ(convertFile(path, console), expectedResult);
+    console.flush();
+    return memfs::console();
+  }
+};
+
+TEST_F(ConvertFileTest, WritesTheSourceBesideTheInput) {
+  EXPECT_EQ(convert("sub\\ARROW.VEK", true), "\r\nARROW.VEK => ARROW.C completed.\r\n");
+  const auto output = memfs::file("sub\\ARROW.C");
+  ASSERT_TRUE(output.has_value());
+  EXPECT_NE(output->find("MouPtrT cursorARROW = {\r\n   33, 34,\r\n  {0x1,0x2,"),
+            std::string::npos);
+  EXPECT_EQ(output->substr(output->size() - 14), "0x20}\r\n   };\r\n");
+}
+
+struct FailureCase {
+  const char* label;
+  void (*arrange)();
+  const char* ending;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class ConvertFailureTest : public ConvertFileTest,
+                           public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConvertFailureTest, ReportsAndLeavesTheExistingOutputAlone) {
+  memfs::addFile("sub\\ARROW.C", kKept);
+  GetParam().arrange();
+  EXPECT_EQ(convert("sub\\ARROW.VEK", false),
+            std::string("\r\nARROW.VEK => ARROW.C not written: ") + GetParam().ending + "\r\n");
+  EXPECT_EQ(memfs::file("sub\\ARROW.C"), kKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ConvertFailureTest,
+    testing::Values(FailureCase{"CannotOpen", [] { memfs::failOpen("sub\\ARROW.VEK"); },
+                                "the cursor file cannot be read."},
+                    FailureCase{"ReadFails",
+                                [] {
+                                  memfs::limitReadSize(10);
+                                  memfs::failReadAfter("sub\\ARROW.VEK", 20);
+                                },
+                                "the cursor file cannot be read."},
+                    FailureCase{"ReadFailsAfterTheLastDigits",  // the last number may be cut short
+                                [] {
+                                  memfs::addFile("sub\\ARROW.VEK", numbers(33) + "34");
+                                  memfs::limitReadSize(numbers(33).size() + 1);
+                                  memfs::failReadAfter("sub\\ARROW.VEK", numbers(33).size() + 1);
+                                },
+                                "the cursor file cannot be read."},
+                    FailureCase{"Empty", [] { memfs::addFile("sub\\ARROW.VEK", ""); },
+                                "value 1 of 34 is missing or not a number."},
+                    FailureCase{"Short", [] { memfs::addFile("sub\\ARROW.VEK", numbers(33)); },
+                                "value 34 of 34 is missing or not a number."},
+                    FailureCase{"CannotCreate", [] { memfs::failCreate("sub\\ARROW.C"); },
+                                "the file cannot be created."}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ConvertFileTest, FailedWriteDeletesTheIncompleteFile) {
+  memfs::failWriteAfter("sub\\ARROW.C", 100);
+  EXPECT_EQ(convert("sub\\ARROW.VEK", false),
+            "\r\nARROW.VEK => ARROW.C not written: writing failed.\r\n");
+  EXPECT_FALSE(memfs::file("sub\\ARROW.C").has_value());
+}
+
+TEST_F(ConvertFileTest, FailedCloseDeletesTheIncompleteFile) {
+  memfs::failClose("sub\\ARROW.C");
+  EXPECT_EQ(convert("sub\\ARROW.VEK", false),
+            "\r\nARROW.VEK => ARROW.C not written: writing failed.\r\n");
+  EXPECT_FALSE(memfs::file("sub\\ARROW.C").has_value());
+}
+
+TEST_F(ConvertFileTest, ValuesNeverCarryOverFromTheFileBefore) {
+  memfs::addFile("B.VEK", "-1 -1");
+  convert("sub\\ARROW.VEK", true);
+  convert("B.VEK", false);
+  EXPECT_FALSE(memfs::file("B.C").has_value());
+}
+
+}  // namespace
