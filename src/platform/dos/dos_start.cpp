@@ -1,0 +1,48 @@
+// Splits the DOS command tail into an argument vector and runs the program.
+#include <cstdint>
+
+#include "cli/vek2c_main.h"
+
+namespace {
+
+// The command tail in the program segment prefix: its length, then the text,
+// which ends with a carriage return.
+constexpr std::uintptr_t kTailLength = 0x80;
+constexpr std::uintptr_t kTailText = 0x81;
+constexpr std::uint16_t kTailLimit = 127;
+
+// A tail of 127 characters holds at most 64 arguments.
+constexpr int kArgumentLimit = 1 + (kTailLimit + 1) / 2;
+
+char tail[kTailLimit + 1];
+const char* arguments[kArgumentLimit + 1];
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+extern "C" int dosStart() {
+  std::uint16_t length = *reinterpret_cast<const volatile unsigned char*>(kTailLength);
+  if (length > kTailLimit) {
+    length = kTailLimit;
+  }
+  for (std::uint16_t i = 0; i < length; ++i) {
+    tail[i] = *reinterpret_cast<const volatile char*>(kTailText + i);
+  }
+  tail[length] = '\0';
+
+  int count = 0;
+  arguments[count++] = "VEK2C";
+  for (char* p = tail; *p != '\0';) {
+    if (isBlank(*p)) {
+      *p++ = '\0';
+      continue;
+    }
+    arguments[count++] = p;
+    while (*p != '\0' && !isBlank(*p)) {
+      ++p;
+    }
+  }
+  arguments[count] = nullptr;
+  return vek2cMain(count, arguments);
+}

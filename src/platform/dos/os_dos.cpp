@@ -1,0 +1,92 @@
+// The platform services on MS-DOS, each one INT 21h call. Pointers are offsets
+// in the one segment of a .COM program, so DS:DX is the address itself.
+#include <cstdint>
+
+#include "platform/os.h"
+
+namespace os {
+namespace {
+
+struct Registers {
+  std::uint16_t ax;
+  std::uint16_t bx = 0;
+  std::uint16_t cx = 0;
+  std::uint16_t dx = 0;
+};
+
+// Calls INT 21h; returns false when DOS sets the carry flag. AX and DX come
+// back in `r`.
+bool callDos(Registers& r) {
+  bool carry;
+  asm volatile("int $0x21"
+               : "+a"(r.ax), "+d"(r.dx), "=@ccc"(carry)
+               : "b"(r.bx), "c"(r.cx)
+               : "memory");
+  return !carry;
+}
+
+std::uint16_t offsetOf(const void* pointer) {
+  return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+
+Handle openWith(std::uint16_t function, const char* path) {
+  Registers r{function, 0, 0, offsetOf(path)};
+  return callDos(r) ? static_cast<Handle>(r.ax) : kNoHandle;
+}
+
+bool transfer(std::uint16_t function, Handle handle, const void* buffer, std::uint16_t size,
+              std::uint16_t& done) {
+  Registers r{function, static_cast<std::uint16_t>(handle), size, offsetOf(buffer)};
+  const bool ok = callDos(r);
+  done = ok ? r.ax : 0;
+  return ok;
+}
+
+void setTransferArea(FindRecord& record) {
+  Registers r{0x1a00, 0, 0, offsetOf(&record)};
+  callDos(r);
+}
+
+}  // namespace
+
+Handle openForReading(const char* path) { return openWith(0x3d00, path); }
+
+Handle createForWriting(const char* path) { return openWith(0x3c00, path); }
+
+bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
+  return transfer(0x3f00, handle, buffer, size, done);
+}
+
+bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
+  return transfer(0x4000, handle, buffer, size, done);
+}
+
+bool closeFile(Handle handle) {
+  Registers r{0x3e00, static_cast<std::uint16_t>(handle)};
+  return callDos(r);
+}
+
+bool deleteFile(const char* path) {
+  Registers r{0x4100, 0, 0, offsetOf(path)};
+  return callDos(r);
+}
+
+bool isTerminal(Handle handle) {
+  constexpr std::uint16_t kIsDevice = 0x80;
+  Registers r{0x4400, static_cast<std::uint16_t>(handle)};
+  return callDos(r) && (r.dx & kIsDevice) != 0;
+}
+
+bool findFirst(const char* pattern, FindRecord& record) {
+  setTransferArea(record);
+  Registers r{0x4e00, 0, 0, offsetOf(pattern)};  // attribute 0: ordinary files only
+  return callDos(r);
+}
+
+bool findNext(FindRecord& record) {
+  setTransferArea(record);
+  Registers r{0x4f00};
+  return callDos(r);
+}
+
+}  // namespace os
