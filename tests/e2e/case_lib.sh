@@ -1,0 +1,73 @@
+# Shared by the end-to-end runners: lays out a case's files before a run and
+# compares what the run left with what the case expects.
+#
+# A case is a folder holding:
+#   args       the arguments, one a line (an empty file: none)
+#   in/        the files present before the run (links to fixtures are copied as files)
+#   out/       every regular file expected after the run, byte for byte
+#   stdout     the exact bytes expected on standard output
+#   status     the expected exit status
+#   unordered  (optional) matches may come in any order: lines are compared sorted
+#   setup      (optional) run in the tree before the run, for what git cannot hold
+#   check      (optional) run in the tree after the run; must succeed
+#   posix-only (optional) why the case cannot run on DOS
+#   dos-only   (optional) why the case cannot run on a POSIX host
+#   dos-drive  (optional) the drive letter the case's tree must be on under DOS
+
+# prepare_case CASE_DIR TREE: fills TREE with the case's starting files.
+prepare_case() {
+  mkdir -p "$2"
+  if [ -d "$1/in" ]; then
+    cp -RL "$1/in/." "$2/"
+  fi
+  if [ -x "$1/setup" ]; then
+    (cd "$2" && "$1/setup") || { echo "FAIL: setup"; return 1; }
+  fi
+}
+
+# verify_case CASE_DIR TREE STDOUT_FILE STATUS: compares a finished run.
+verify_case() {
+  local case_dir=$1 tree=$2 stdout=$3 status=$4 failed=0 scratch
+  scratch=$(mktemp -d)
+  local expected_status
+  expected_status=$(cat "$case_dir/status")
+  if [ "$status" != "$expected_status" ]; then
+    echo "FAIL: exit status $status, expected $expected_status"
+    failed=1
+  fi
+
+  if [ -e "$case_dir/unordered" ]; then
+    LC_ALL=C sort "$case_dir/stdout" > "$scratch/expected"
+    LC_ALL=C sort "$stdout" > "$scratch/actual"
+  else
+    cp "$case_dir/stdout" "$scratch/expected"
+    cp "$stdout" "$scratch/actual"
+  fi
+  if ! cmp -s "$scratch/expected" "$scratch/actual"; then
+    echo "FAIL: standard output differs; it was:"
+    od -c "$stdout" | head -40
+    failed=1
+  fi
+
+  (cd "$case_dir/out" && find -L . -type f | LC_ALL=C sort) > "$scratch/expected.files"
+  (cd "$tree" && find . -type f | LC_ALL=C sort) > "$scratch/actual.files"
+  if ! cmp -s "$scratch/expected.files" "$scratch/actual.files"; then
+    echo "FAIL: the files after the run differ from out/:"
+    diff "$scratch/expected.files" "$scratch/actual.files"
+    failed=1
+  fi
+  local file
+  while IFS= read -r file; do
+    if [ -f "$tree/$file" ] && ! cmp -s "$case_dir/out/$file" "$tree/$file"; then
+      echo "FAIL: $file differs"
+      failed=1
+    fi
+  done < "$scratch/expected.files"
+
+  if [ -x "$case_dir/check" ] && ! (cd "$tree" && "$case_dir/check"); then
+    echo "FAIL: check"
+    failed=1
+  fi
+  rm -rf "$scratch"
+  return "$failed"
+}
