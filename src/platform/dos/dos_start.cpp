@@ -17,7 +17,9 @@ constexpr int kArgumentLimit = 1 + (kTailLimit + 1) / 2;
 char tail[kTailLimit + 1];
 const char* arguments[kArgumentLimit + 1];
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 }  // namespace
 

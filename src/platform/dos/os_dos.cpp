@@ -49,9 +49,13 @@ void setTransferArea(FindRecord& record) {
 
 }  // namespace
 
-Handle openForReading(const char* path) { return openWith(0x3d00, path); }
+Handle openForReading(const char* path) {
+  return openWith(0x3d00, path);
+}
 
-Handle createForWriting(const char* path) { return openWith(0x3c00, path); }
+Handle createForWriting(const char* path) {
+  return openWith(0x3c00, path);
+}
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
   return transfer(0x3f00, handle, buffer, size, done);
