@@ -8,20 +8,31 @@
 #   stdout     the exact bytes expected on standard output
 #   status     the expected exit status
 #   unordered  (optional) matches may come in any order: lines are compared sorted
-#   setup      (optional) run in the tree before the run, for what git cannot hold
+#   setup      (optional) run in the tree before the run, for what git cannot hold;
+#              the regular files it makes must be there unchanged after the run
 #   check      (optional) run in the tree after the run; must succeed
 #   posix-only (optional) why the case cannot run on DOS
 #   dos-only   (optional) why the case cannot run on a POSIX host
 #   dos-drive  (optional) the drive letter the case's tree must be on under DOS
+#   stdout-full (optional) standard output goes to /dev/full; stdout must be empty
+#   preload    (optional) the program runs with the fault library in $VEK2C_FAULT_PRELOAD
 
-# prepare_case CASE_DIR TREE: fills TREE with the case's starting files.
+# prepare_case CASE_DIR TREE: fills TREE with the case's starting files. The
+# names of the regular files that setup made go to TREE.made, their checksums
+# to TREE.sums.
 prepare_case() {
-  mkdir -p "$2"
-  if [ -d "$1/in" ]; then
-    cp -RL "$1/in/." "$2/"
+  local case_dir=$1 tree=$2
+  mkdir -p "$tree"
+  if [ -d "$case_dir/in" ]; then
+    cp -RL "$case_dir/in/." "$tree/"
   fi
-  if [ -x "$1/setup" ]; then
-    (cd "$2" && "$1/setup") || { echo "FAIL: setup"; return 1; }
+  : > "$tree.made"
+  : > "$tree.sums"
+  if [ -x "$case_dir/setup" ]; then
+    (cd "$tree" && find . -type f | LC_ALL=C sort) > "$tree.before"
+    (cd "$tree" && "$case_dir/setup") || { echo "FAIL: setup"; return 1; }
+    (cd "$tree" && find . -type f | LC_ALL=C sort) | LC_ALL=C comm -13 "$tree.before" - > "$tree.made"
+    (cd "$tree" && tr '\n' '\0' < "$tree.made" | xargs -0r md5sum --) > "$tree.sums"
   fi
 }
 
@@ -49,7 +60,9 @@ verify_case() {
     failed=1
   fi
 
-  (cd "$case_dir/out" && find -L . -type f | LC_ALL=C sort) > "$scratch/expected.files"
+  (cd "$case_dir/out" && find -L . -type f) > "$scratch/expected.unsorted"
+  cat "$tree.made" >> "$scratch/expected.unsorted"
+  LC_ALL=C sort "$scratch/expected.unsorted" > "$scratch/expected.files"
   (cd "$tree" && find . -type f | LC_ALL=C sort) > "$scratch/actual.files"
   if ! cmp -s "$scratch/expected.files" "$scratch/actual.files"; then
     echo "FAIL: the files after the run differ from out/:"
@@ -62,7 +75,11 @@ verify_case() {
       echo "FAIL: $file differs"
       failed=1
     fi
-  done < "$scratch/expected.files"
+  done < <(cd "$case_dir/out" && find -L . -type f)
+  if [ -s "$tree.sums" ] && ! (cd "$tree" && md5sum --quiet -c "$tree.sums"); then
+    echo "FAIL: a file that setup made has changed"
+    failed=1
+  fi
 
   if [ -x "$case_dir/check" ] && ! (cd "$tree" && "$case_dir/check"); then
     echo "FAIL: check"

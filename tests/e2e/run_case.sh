@@ -11,5 +11,11 @@ trap 'rm -rf "$work"' EXIT
 
 prepare_case "$case_dir" "$work/tree" || exit 1
 mapfile -t args < "$case_dir/args"
-(cd "$work/tree" && timeout 20 "$program" "${args[@]}" > "$work/stdout" < /dev/null)
-verify_case "$case_dir" "$work/tree" "$work/stdout" "$?"
+stdout=$work/stdout
+: > "$stdout"
+target=$stdout
+[ -e "$case_dir/stdout-full" ] && target=/dev/full
+preload=()
+[ -e "$case_dir/preload" ] && preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}")
+(cd "$work/tree" && "${preload[@]}" timeout 20 "$program" "${args[@]}" > "$target" < /dev/null)
+verify_case "$case_dir" "$work/tree" "$stdout" "$?"
