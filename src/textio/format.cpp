@@ -8,12 +8,13 @@ void putText(TextWriter& out, const char* text) {
   }
 }
 
-void putUnsigned(TextWriter& out, std::uint16_t value, std::uint16_t base) {
+template <std::uint16_t kBase>
+void putUnsigned(TextWriter& out, std::uint16_t value) {
   char digits[5];  // 65535 has five decimal digits, 0xffff four hexadecimal ones
   std::size_t count = 0;
   do {
-    digits[count++] = "0123456789abcdef"[value % base];
-    value = static_cast<std::uint16_t>(value / base);
+    digits[count++] = "0123456789abcdef"[value % kBase];
+    value = static_cast<std::uint16_t>(value / kBase);
   } while (value != 0);
   while (count != 0) {
     out.put(digits[--count]);
@@ -25,7 +26,7 @@ void putSigned(TextWriter& out, std::uint16_t word) {
     out.put('-');
     word = static_cast<std::uint16_t>(0u - word);
   }
-  putUnsigned(out, word, 10);
+  putUnsigned<10>(out, word);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void putSigned(TextWriter& out, std::uint16_t word) {
 void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::size_t count) {
   std::size_t next = 0;
   for (const char* p = format; *p != '\0'; ++p) {
-    const char conversion = p[0] == '%' ? p[1] : '\0';
+    const char conversion = *p == '%' ? p[1] : '\0';
     if (conversion != 's' && conversion != 'd' && conversion != 'x') {
       out.put(*p);
       continue;
@@ -48,7 +49,7 @@ void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::
     } else if (conversion == 'd') {
       putSigned(out, arg.word());
     } else {
-      putUnsigned(out, arg.word(), 16);
+      putUnsigned<16>(out, arg.word());
     }
   }
   out.endPrint();

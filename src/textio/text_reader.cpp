@@ -1,13 +1,6 @@
 #include "textio/text_reader.h"
 
-namespace {
-
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kCtrlZ = 26;
-
-}  // namespace
-
-int TextReader::peek() {
+int TextReader::peekSlowly() {
   while (!ended_) {
     if (position_ == length_ && !fill()) {
       ended_ = true;

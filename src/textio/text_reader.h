@@ -11,12 +11,22 @@ class TextReader {
  public:
   static constexpr int kEnd = -1;
   static constexpr std::uint16_t kBlockSize = 512;
+  static constexpr unsigned char kCarriageReturn = 13;
+  static constexpr unsigned char kCtrlZ = 26;
 
   explicit TextReader(os::Handle handle) : handle_(handle) {}
 
   // The next byte (0 to 255) without consuming it, or kEnd at the end of the
   // data. A failed read ends the data too, and is remembered.
-  int peek();
+  int peek() {
+    if (position_ != length_) {
+      const unsigned char c = buffer_[position_];
+      if (c != kCarriageReturn && c != kCtrlZ) {
+        return c;  // the common case, kept inline
+      }
+    }
+    return peekSlowly();
+  }
 
   // Consumes the byte that peek() returned.
   void advance() { ++position_; }
@@ -24,6 +34,7 @@ class TextReader {
   bool failed() const { return failed_; }
 
  private:
+  int peekSlowly();
   bool fill();
 
   os::Handle handle_;

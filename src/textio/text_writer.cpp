@@ -1,6 +1,6 @@
 #include "textio/text_writer.h"
 
-void TextWriter::put(char c) {
+void TextWriter::putSlowly(char c) {
   if (c == '\n') {
     putByte('\r');
   }

@@ -17,7 +17,13 @@ class TextWriter {
   TextWriter(os::Handle handle, char* buffer, std::uint16_t capacity, Flushing flushing)
       : handle_(handle), buffer_(buffer), capacity_(capacity), flushing_(flushing) {}
 
-  void put(char c);
+  void put(char c) {
+    if (c != '\n' && length_ != capacity_) {
+      buffer_[length_++] = c;  // the common case, kept inline
+    } else {
+      putSlowly(c);
+    }
+  }
 
   // Marks the end of one formatted print.
   void endPrint() {
@@ -32,6 +38,7 @@ class TextWriter {
   bool failed() const { return failed_; }
 
  private:
+  void putSlowly(char c);
   void putByte(char c);
 
   os::Handle handle_;

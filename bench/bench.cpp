@@ -1,0 +1,126 @@
+// Times `vek2c '*'` (standard output to a file) against the floor program over
+// directories of 1,000, 10,000 and 100,000 cursor files, and reports the
+// medians, their ratio, the time per file and vek2c's peak resident memory.
+//
+// usage: vek2c_bench VEK2C FLOOR [WORK_DIR [RUNS [N...]]]
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+  double seconds;
+  long peakKib;
+};
+
+// Runs `argv` in `dir` with standard output to `stdoutPath`.
+Run runIn(const fs::path& dir, const std::vector<std::string>& argv, const fs::path& stdoutPath) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(dir.c_str()) != 0) {
+      _exit(127);
+    }
+    const int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    close(out);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) {
+      args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s failed with status %d\n", argv[0].c_str(), status);
+    std::exit(1);
+  }
+  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// N cursor files with different values, and a few files that do not match.
+void makeDirectory(const fs::path& dir, int count) {
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (int i = 0; i < count; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "C%07d.VEK", i);
+    std::ofstream file(dir / name, std::ios::binary);
+    for (int v = 0; v < 34; ++v) {
+      file << ((i * 37 + v * 1009) % 65536) - 32768 << "\r\n";
+    }
+  }
+  for (const char* other : {"README.TXT", "NOTES.DOC", "POINTERS.LST", "long-name.vek"}) {
+    std::ofstream(dir / other) << "not a cursor file\r\n";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s VEK2C FLOOR [WORK_DIR [RUNS [N...]]]\n", argv[0]);
+    return 2;
+  }
+  const std::string vek2c = fs::absolute(argv[1]);
+  const std::string floor = fs::absolute(argv[2]);
+  const fs::path work = argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / "vek2c-bench";
+  const int runs = argc > 4 ? std::atoi(argv[4]) : 5;
+  std::vector<int> sizes;
+  for (int i = 5; i < argc; ++i) {
+    sizes.push_back(std::atoi(argv[i]));
+  }
+  if (sizes.empty()) {
+    sizes = {1000, 10000, 100000};
+  }
+
+  std::printf("%9s %12s %12s %7s %14s %10s\n", "files", "vek2c (s)", "floor (s)", "ratio",
+              "vek2c/file", "peak KiB");
+  for (const int count : sizes) {
+    const fs::path dir = work / std::to_string(count);
+    makeDirectory(dir, count);
+    const fs::path report = work / "report.txt";
+    // One run of each first, so that every timed run overwrites existing outputs.
+    runIn(dir, {vek2c, "*"}, report);
+    runIn(dir, {floor}, report);
+    std::vector<double> converter, floorTimes;
+    long peak = 0;
+    for (int r = 0; r < runs; ++r) {
+      const Run run = runIn(dir, {vek2c, "*"}, report);
+      converter.push_back(run.seconds);
+      peak = std::max(peak, run.peakKib);
+      floorTimes.push_back(runIn(dir, {floor}, report).seconds);
+    }
+    const double c = median(converter), f = median(floorTimes);
+    std::printf("%9d %12.4f %12.4f %7.2f %11.2f us %10ld\n", count, c, f, c / f, c / count * 1e6,
+                peak);
+    std::fflush(stdout);
+    fs::remove_all(dir);
+  }
+  fs::remove_all(work);
+  return 0;
+}

@@ -1,0 +1,45 @@
+// The least I/O any converter of a directory must do: read the directory once
+// and, for each .VEK file, read it whole and write a file of the same size
+// under the .C name. The benchmark holds vek2c against this.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main() {
+  DIR* directory = opendir(".");
+  if (directory == nullptr) {
+    std::perror("opendir");
+    return 1;
+  }
+  static char buffer[65536];
+  char output[300];
+  while (const dirent* entry = readdir(directory)) {
+    const std::size_t length = std::strlen(entry->d_name);
+    if (entry->d_type != DT_REG || length < 5 ||
+        strcasecmp(entry->d_name + length - 4, ".VEK") != 0) {
+      continue;
+    }
+    const int in = open(entry->d_name, O_RDONLY);
+    const ssize_t size = in < 0 ? -1 : read(in, buffer, sizeof buffer);
+    if (in >= 0) {
+      close(in);
+    }
+    if (size < 0) {
+      continue;
+    }
+    std::memcpy(output, entry->d_name, length - 4);
+    std::strcpy(output + length - 4, ".C");
+    const int out = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (out >= 0) {
+      if (write(out, buffer, static_cast<std::size_t>(size)) != size) {
+        std::perror(output);
+      }
+      close(out);
+    }
+  }
+  closedir(directory);
+  return 0;
+}
