@@ -20,16 +20,16 @@ bool isNameCharacter(unsigned char c) {
   return false;
 }
 
-// Counts the name characters from `text` on, up to its end or a dot.
-std::size_t countNameCharacters(const char* text) {
+// Checks one part of a name: 1 to `limit` name characters up to the end or a
+// dot. Returns where the part ends, or nullptr when it is not valid.
+const char* endOfValidPart(const char* text, std::size_t limit) {
   std::size_t count = 0;
-  while (text[count] != '\0' && text[count] != '.') {
-    if (!isNameCharacter(static_cast<unsigned char>(text[count]))) {
-      return static_cast<std::size_t>(-1);
+  for (; text[count] != '\0' && text[count] != '.'; ++count) {
+    if (count == limit || !isNameCharacter(static_cast<unsigned char>(text[count]))) {
+      return nullptr;
     }
-    ++count;
   }
-  return count;
+  return count == 0 ? nullptr : text + count;
 }
 
 // Fills a field from `text` up to its end or a dot; returns where it stopped.
@@ -68,16 +68,12 @@ bool fieldMatches(const char* pattern, const char* field, std::size_t width) {
 }  // namespace
 
 bool isValidShortName(const char* name) {
-  const std::size_t nameLength = countNameCharacters(name);
-  if (nameLength == 0 || nameLength > kNameField) {
-    return false;
+  const char* rest = endOfValidPart(name, kNameField);
+  if (rest == nullptr || *rest == '\0') {
+    return rest != nullptr;
   }
-  const char* rest = name + nameLength;
-  if (*rest == '\0') {
-    return true;
-  }
-  const std::size_t extLength = countNameCharacters(rest + 1);
-  return extLength >= 1 && extLength <= kExtField && rest[1 + extLength] == '\0';
+  rest = endOfValidPart(rest + 1, kExtField);
+  return rest != nullptr && *rest == '\0';
 }
 
 bool compilePattern(const char* component, ShortPattern& pattern) {
