@@ -6,17 +6,10 @@
 #include <string>
 
 #include "memory_os.h"
+#include "number_text.h"
 #include "textio/text_writer.h"
 
 namespace {
-
-std::string numbers(int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i) {
-    text += std::to_string(i) + "\r\n";
-  }
-  return text;
-}
 
 const char kKept[] = "an existing file that must stay as it was\r\n";
 
@@ -24,7 +17,7 @@ class ConvertFileTest : public testing::Test {
  protected:
   void SetUp() override {
     memfs::reset();
-    memfs::addFile("sub\\ARROW.VEK", numbers(34));
+    memfs::addFile("sub\\ARROW.VEK", numbers(1, 34, "\r\n"));
   }
 
   // Converts and returns what the console shows.
@@ -79,14 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "the cursor file cannot be read."},
                     FailureCase{"ReadFailsAfterTheLastDigits",  // the last number may be cut short
                                 [] {
-                                  memfs::addFile("sub\\ARROW.VEK", numbers(33) + "34");
-                                  memfs::limitReadSize(numbers(33).size() + 1);
-                                  memfs::failReadAfter("sub\\ARROW.VEK", numbers(33).size() + 1);
+                                  memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n") + "34");
+                                  memfs::limitReadSize(numbers(1, 33, "\r\n").size() + 1);
+                                  memfs::failReadAfter("sub\\ARROW.VEK",
+                                                       numbers(1, 33, "\r\n").size() + 1);
                                 },
                                 "the cursor file cannot be read."},
                     FailureCase{"Empty", [] { memfs::addFile("sub\\ARROW.VEK", ""); },
                                 "value 1 of 34 is missing or not a number."},
-                    FailureCase{"Short", [] { memfs::addFile("sub\\ARROW.VEK", numbers(33)); },
+                    FailureCase{"Short",
+                                [] { memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n")); },
                                 "value 34 of 34 is missing or not a number."},
                     FailureCase{"CannotCreate", [] { memfs::failCreate("sub\\ARROW.C"); },
                                 "the file cannot be created."}),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "memory_os.h"
+#include "number_text.h"
 
 namespace {
 
@@ -21,14 +22,6 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
   *os << c.label;
-}
-
-std::string numbers(int from, int count, const std::string& separator) {
-  std::string text;
-  for (int i = 0; i < count; ++i) {
-    text += std::to_string(from + i) + separator;
-  }
-  return text;
 }
 
 Words sequence(int from, int count) {

@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "memory_os.h"
+#include "number_text.h"
 
 namespace {
-
-std::string numbers(int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i) {
-    text += std::to_string(i) + "\n";
-  }
-  return text;
-}
 
 class FrontEndTest : public testing::Test {
  protected:
@@ -28,9 +21,9 @@ class FrontEndTest : public testing::Test {
 };
 
 TEST_F(FrontEndTest, GoesOnAfterAFailureAndReportsItInTheStatus) {
-  memfs::addFile("A.VEK", numbers(34));
-  memfs::addFile("B.VEK", numbers(3));
-  memfs::addFile("C.VEK", numbers(34));
+  memfs::addFile("A.VEK", numbers(1, 34, "\n"));
+  memfs::addFile("B.VEK", numbers(1, 3, "\n"));
+  memfs::addFile("C.VEK", numbers(1, 34, "\n"));
   EXPECT_EQ(run({"*"}), 1);
   EXPECT_EQ(memfs::console(),
             "\r\nA.VEK => A.C completed.\r\n"
@@ -40,7 +33,7 @@ TEST_F(FrontEndTest, GoesOnAfterAFailureAndReportsItInTheStatus) {
 }
 
 TEST_F(FrontEndTest, CreatedSourcesNeverBecomeMatches) {
-  memfs::addFile("A.VEK", numbers(34));
+  memfs::addFile("A.VEK", numbers(1, 34, "\n"));
   EXPECT_EQ(run({"*.*"}), 0);
   EXPECT_EQ(memfs::paths(), (std::vector<std::string>{"A.VEK", "A.C"}));
 }
@@ -50,7 +43,7 @@ TEST_F(FrontEndTest, RedirectedOutputGoesOutInBlocksOf512) {
        {"AAAAAAAA.VEK", "BBBBBBBB.VEK", "CCCCCCCC.VEK", "DDDDDDDD.VEK", "EEEEEEEE.VEK",
         "FFFFFFFF.VEK", "GGGGGGGG.VEK", "HHHHHHHH.VEK", "IIIIIIII.VEK", "JJJJJJJJ.VEK",
         "KKKKKKKK.VEK", "LLLLLLLL.VEK", "MMMMMMMM.VEK", "NNNNNNNN.VEK", "OOOOOOOO.VEK"}) {
-    memfs::addFile(name, numbers(34));
+    memfs::addFile(name, numbers(1, 34, "\n"));
   }
   EXPECT_EQ(run({"*"}), 0);
   EXPECT_EQ(memfs::consoleWrites(), (std::vector<std::size_t>{512, 41 * 15 - 512}));
@@ -58,14 +51,14 @@ TEST_F(FrontEndTest, RedirectedOutputGoesOutInBlocksOf512) {
 
 TEST_F(FrontEndTest, TerminalOutputShowsEachMessageAtOnce) {
   memfs::setTerminal(true);
-  memfs::addFile("A.VEK", numbers(34));
+  memfs::addFile("A.VEK", numbers(1, 34, "\n"));
   EXPECT_EQ(run({"A"}), 0);
   EXPECT_EQ(memfs::consoleWrites(), (std::vector<std::size_t>{11, 16}));
 }
 
 TEST_F(FrontEndTest, LostReportFailsTheRunButNotTheConversions) {
   memfs::failConsoleWrites();
-  memfs::addFile("A.VEK", numbers(34));
+  memfs::addFile("A.VEK", numbers(1, 34, "\n"));
   EXPECT_EQ(run({"A"}), 1);
   EXPECT_TRUE(memfs::file("A.C").has_value());
 }
