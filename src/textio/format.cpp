@@ -11,14 +11,12 @@ void putText(TextWriter& out, const char* text) {
 template <std::uint16_t kBase>
 void putUnsigned(TextWriter& out, std::uint16_t value) {
   char digits[5];  // 65535 has five decimal digits, 0xffff four hexadecimal ones
-  std::size_t count = 0;
+  std::uint16_t first = sizeof digits;
   do {
-    digits[count++] = "0123456789abcdef"[value % kBase];
+    digits[--first] = "0123456789abcdef"[value % kBase];
     value = static_cast<std::uint16_t>(value / kBase);
   } while (value != 0);
-  while (count != 0) {
-    out.put(digits[--count]);
-  }
+  out.putRun(digits + first, static_cast<std::uint16_t>(sizeof digits - first));
 }
 
 void putSigned(TextWriter& out, std::uint16_t word) {
@@ -34,6 +32,17 @@ void putSigned(TextWriter& out, std::uint16_t word) {
 void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::size_t count) {
   std::size_t next = 0;
   for (const char* p = format; *p != '\0'; ++p) {
+    std::uint16_t run = 0;
+    while (p[run] != '\0' && p[run] != '%' && p[run] != '\n') {
+      ++run;
+    }
+    if (run != 0) {
+      out.putRun(p, run);
+      p += run;
+      if (*p == '\0') {
+        break;
+      }
+    }
     const char conversion = *p == '%' ? p[1] : '\0';
     if (conversion != 's' && conversion != 'd' && conversion != 'x') {
       out.put(*p);

@@ -7,6 +7,20 @@ void TextWriter::putSlowly(char c) {
   putByte(c);
 }
 
+void TextWriter::putRunSlowly(const char* text, std::uint16_t size) {
+  while (size != 0) {
+    if (length_ == capacity_) {
+      flush();
+    }
+    const std::uint16_t room = static_cast<std::uint16_t>(capacity_ - length_);
+    const std::uint16_t count = size < room ? size : room;
+    __builtin_memcpy(buffer_ + length_, text, count);
+    length_ = static_cast<std::uint16_t>(length_ + count);
+    text += count;
+    size = static_cast<std::uint16_t>(size - count);
+  }
+}
+
 void TextWriter::putByte(char c) {
   if (length_ == capacity_) {
     flush();

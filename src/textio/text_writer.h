@@ -25,6 +25,16 @@ class TextWriter {
     }
   }
 
+  // Puts a run of characters that holds no line feed, copied in bulk.
+  void putRun(const char* text, std::uint16_t size) {
+    if (size <= capacity_ - length_) {
+      __builtin_memcpy(buffer_ + length_, text, size);  // the common case, kept inline
+      length_ = static_cast<std::uint16_t>(length_ + size);
+    } else {
+      putRunSlowly(text, size);
+    }
+  }
+
   // Marks the end of one formatted print.
   void endPrint() {
     if (flushing_ == Flushing::kAfterEachPrint) {
@@ -39,6 +49,7 @@ class TextWriter {
 
  private:
   void putSlowly(char c);
+  void putRunSlowly(const char* text, std::uint16_t size);
   void putByte(char c);
 
   os::Handle handle_;

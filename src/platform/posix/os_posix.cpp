@@ -184,7 +184,9 @@ bool findFirst(const char* pattern, FindRecord& record) {
     char dos[kHostPathStorage];
     std::memcpy(dos, pattern, dirLength);
     dos[dirLength] = '\0';
-    toHostPath(dos, directory);
+    if (!toHostPath(dos, directory)) {
+      return false;
+    }
   }
   state.directory = opendir(directory);
   if (state.directory == nullptr) {
