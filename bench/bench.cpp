@@ -1,9 +1,11 @@
 // Times `vek2c '*'` (standard output to a file) against the floor program over
 // directories of 1,000, 10,000 and 100,000 cursor files, and reports the
-// medians, their ratio, the time per file and vek2c's peak resident memory.
+// medians of several runs, their ratio, the time per file and the median of
+// vek2c's peak resident memory.
 //
 // usage: vek2c_bench VEK2C FLOOR [WORK_DIR [RUNS [N...]]]
 #include <fcntl.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,6 +34,9 @@ Run runIn(const fs::path& dir, const std::vector<std::string>& argv, const fs::p
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
+    // A fixed address-space layout: with it, peak memory no longer varies by
+    // some 100 KiB from run to run.
+    personality(ADDR_NO_RANDOMIZE);
     if (chdir(dir.c_str()) != 0) {
       _exit(127);
     }
@@ -107,17 +112,16 @@ int main(int argc, char* argv[]) {
     // One run of each first, so that every timed run overwrites existing outputs.
     runIn(dir, {vek2c, "*"}, report);
     runIn(dir, {floor}, report);
-    std::vector<double> converter, floorTimes;
-    long peak = 0;
+    std::vector<double> converter, floorTimes, peaks;
     for (int r = 0; r < runs; ++r) {
       const Run run = runIn(dir, {vek2c, "*"}, report);
       converter.push_back(run.seconds);
-      peak = std::max(peak, run.peakKib);
+      peaks.push_back(static_cast<double>(run.peakKib));
       floorTimes.push_back(runIn(dir, {floor}, report).seconds);
     }
     const double c = median(converter), f = median(floorTimes);
-    std::printf("%9d %12.4f %12.4f %7.2f %11.2f us %10ld\n", count, c, f, c / f, c / count * 1e6,
-                peak);
+    std::printf("%9d %12.4f %12.4f %7.2f %11.2f us %10.0f\n", count, c, f, c / f, c / count * 1e6,
+                median(peaks));
     std::fflush(stdout);
     fs::remove_all(dir);
   }
