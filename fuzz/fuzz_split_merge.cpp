@@ -15,12 +15,15 @@ void require(bool condition) {
   }
 }
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+  const std::string path(reinterpret_cast<const char*>(data),
+                         strnlen(reinterpret_cast<const char*>(data), size));
   FileNameParts parts;
   splitPath(path.c_str(), parts);
 
@@ -35,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The fields stand in the examined text in order; when none is at its limit,
   // nothing was cut and they make up the whole of it.
   const std::size_t blanks = path.find_first_not_of(' ');
-  const std::string examined = blanks == std::string::npos ? "" : path.substr(blanks, kExaminedLimit);
+  const std::string examined =
+      blanks == std::string::npos ? "" : path.substr(blanks, kExaminedLimit);
   std::size_t at = 0;
   for (const std::string* field : {&drive, &dir, &name, &ext}) {
     const std::size_t found = examined.find(*field, at);
@@ -43,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(field != &drive || found == 0);
     at = found + field->size();
   }
-  const bool anyCut = dir.size() == kDirLimit || name.size() == kNameLimit || ext.size() == kExtLimit;
+  const bool anyCut =
+      dir.size() == kDirLimit || name.size() == kNameLimit || ext.size() == kExtLimit;
   if (!anyCut) {
     require(drive + dir + name + ext == examined);
   }

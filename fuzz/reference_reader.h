@@ -58,7 +58,8 @@ inline std::vector<std::uint16_t> referenceValues(const std::string& file) {
         break;
       }
     }
-    long long value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    long long value =
+        negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
     if (overflow) {
       value = negative ? -2147483648ll : 2147483647ll;
     }
