@@ -2,9 +2,10 @@
 
 void TextWriter::putSlowly(char c) {
   if (c == '\n') {
-    putByte('\r');
+    putRunSlowly("\r\n", 2);
+  } else {
+    putRunSlowly(&c, 1);
   }
-  putByte(c);
 }
 
 void TextWriter::putRunSlowly(const char* text, std::uint16_t size) {
@@ -19,13 +20,6 @@ void TextWriter::putRunSlowly(const char* text, std::uint16_t size) {
     text += count;
     size = static_cast<std::uint16_t>(size - count);
   }
-}
-
-void TextWriter::putByte(char c) {
-  if (length_ == capacity_) {
-    flush();
-  }
-  buffer_[length_++] = c;
 }
 
 bool TextWriter::flush() {

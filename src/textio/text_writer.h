@@ -50,7 +50,6 @@ class TextWriter {
  private:
   void putSlowly(char c);
   void putRunSlowly(const char* text, std::uint16_t size);
-  void putByte(char c);
 
   os::Handle handle_;
   char* buffer_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,15 @@ TEST_F(TextWriterTest, RedirectedOutputGoesOutInFullBlocks) {
   EXPECT_TRUE(out.flush());
   EXPECT_EQ(memfs::console(), "abcdef\r\nxyz\r\n");
   EXPECT_EQ(memfs::consoleWrites(), (std::vector<std::size_t>{8, 5}));
+}
+
+TEST_F(TextWriterTest, LongRunsAndNumbersSpanBlocks) {
+  char buffer[4];
+  TextWriter out(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull);
+  print(out, "abcdefghij\n%d|%x\n", std::int16_t{-12345}, std::uint16_t{0xbeef});
+  EXPECT_TRUE(out.flush());
+  EXPECT_EQ(memfs::console(), "abcdefghij\r\n-12345|beef\r\n");
+  EXPECT_EQ(memfs::consoleWrites(), (std::vector<std::size_t>{4, 4, 4, 4, 4, 4, 1}));
 }
 
 TEST_F(TextWriterTest, TerminalOutputGoesOutAfterEachPrint) {
