@@ -17,7 +17,7 @@ set(dos_flags
   -fno-stack-protector -fno-asynchronous-unwind-tables -fno-threadsafe-statics
   -ffunction-sections -fdata-sections
   -Wall -Wextra -Wpedantic
-  -I${CMAKE_SOURCE_DIR}/src -isystem ${dos_dir}/include)
+  -I${CMAKE_SOURCE_DIR}/src -I${dos_dir} -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dos)
 set(dos_objects)

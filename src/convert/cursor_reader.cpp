@@ -17,7 +17,7 @@ void store(CursorValues& values, std::uint16_t position, std::uint16_t word) {
   if (position < kMaskWordCount) {
     values.maskWords[position] = word;
   } else {
-    values.pairValues[position - kMaskWordCount] = static_cast<std::int16_t>(word);
+    values.hotSpot[position - kMaskWordCount] = static_cast<std::int16_t>(word);
   }
 }
 

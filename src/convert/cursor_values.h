@@ -8,8 +8,12 @@ constexpr std::uint16_t kMaskWordCount = 32;
 constexpr std::uint16_t kCursorValueCount = kMaskWordCount + 2;
 
 struct CursorValues {
-  std::uint16_t maskWords[kMaskWordCount];  // two blocks of 16, in file order
-  std::int16_t pairValues[2];               // the last two values of the file
+  // The screen mask, then the cursor mask: 16 words each, one a row from the
+  // top, bit 15 the leftmost pixel.
+  std::uint16_t maskWords[kMaskWordCount];
+  // Value 33, the hot spot's column, then value 34, its row, counted from the
+  // top-left pixel.
+  std::int16_t hotSpot[2];
 };
 
 #endif  // VEK2C_CONVERT_CURSOR_VALUES_H

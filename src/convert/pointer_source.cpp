@@ -22,7 +22,7 @@ void writePointerSource(TextWriter& out, const FileNameParts& output, const Curs
   print(out, "   ============================================================ */\n");
   print(out, "#include <TCXLmou.h>\n\n");
   print(out, "MouPtrT cursor%s = {\n   ", output.name);
-  print(out, "%d, %d,\n  ", values.pairValues[0], values.pairValues[1]);
+  print(out, "%d, %d,\n  ", values.hotSpot[0], values.hotSpot[1]);
   const std::uint16_t* mask = values.maskWords;
   writeMaskRow(out, "{0x%x,0x%x,0x%x,0x%x,0x%x,0x%x,0x%x,0x%x,\n   ", mask);
   writeMaskRow(out, "0x%x,0x%x,0x%x,0x%x,0x%x,0x%x,0x%x,0x%x,\n   ", mask + 8);

@@ -5,13 +5,15 @@
 
 #include <cstddef>
 
+#include "platform_config.h"
+
 constexpr std::size_t kDriveLimit = 2;
-constexpr std::size_t kDirLimit = 65;
+constexpr std::size_t kDirLimit = platform::kDirLimit;
 constexpr std::size_t kNameLimit = 8;
 constexpr std::size_t kExtLimit = 4;  // the dot and three characters
 
 // The longest text splitPath examines.
-constexpr std::size_t kExaminedLimit = 80;
+constexpr std::size_t kExaminedLimit = platform::kExaminedLimit;
 
 // The longest name Find First / Find Next report: 8 + dot + 3.
 constexpr std::size_t kFoundNameLimit = 12;
@@ -19,7 +21,6 @@ constexpr std::size_t kFoundNameLimit = 12;
 // Storage for a joined path: drive, dir, the backslash added after a dir that
 // was cut before its separator, then the longest name with its extension.
 constexpr std::size_t kPathStorage = kDriveLimit + kDirLimit + 1 + kNameLimit + kExtLimit + 1;
-static_assert(kPathStorage == 81, "one byte above the classic 80 for the cut-directory case");
 
 using PathBuffer = char[kPathStorage];
 

@@ -15,7 +15,7 @@ void TextWriter::putRunSlowly(const char* text, std::uint16_t size) {
     }
     const std::uint16_t room = static_cast<std::uint16_t>(capacity_ - length_);
     const std::uint16_t count = size < room ? size : room;
-    __builtin_memcpy(buffer_ + length_, text, count);
+    copyBytes(buffer_ + length_, text, count);
     length_ = static_cast<std::uint16_t>(length_ + count);
     text += count;
     size = static_cast<std::uint16_t>(size - count);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "freestanding/copy_bytes.h"
 #include "platform/os.h"
 
 class TextWriter {
@@ -28,7 +29,7 @@ class TextWriter {
   // Puts a run of characters that holds no line feed, copied in bulk.
   void putRun(const char* text, std::uint16_t size) {
     if (size <= capacity_ - length_) {
-      __builtin_memcpy(buffer_ + length_, text, size);  // the common case, kept inline
+      copyBytes(buffer_ + length_, text, size);  // the common case, kept inline
       length_ = static_cast<std::uint16_t>(length_ + size);
     } else {
       putRunSlowly(text, size);

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "platform/dos_names/dos_names.h"
+#include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
 
 namespace memfs {

@@ -39,8 +39,8 @@ Words readWords(const std::string& text, std::uint16_t& stored) {
   CursorValues values{};
   stored = readCursorValues(in, values);
   Words words(values.maskWords, values.maskWords + kMaskWordCount);
-  words.push_back(static_cast<std::uint16_t>(values.pairValues[0]));
-  words.push_back(static_cast<std::uint16_t>(values.pairValues[1]));
+  words.push_back(static_cast<std::uint16_t>(values.hotSpot[0]));
+  words.push_back(static_cast<std::uint16_t>(values.hotSpot[1]));
   words.resize(stored);
   return words;
 }
@@ -94,8 +94,8 @@ TEST(CursorReader, FillsMaskWordsThenThePair) {
   ASSERT_EQ(readCursorValues(in, values), kCursorValueCount);
   EXPECT_EQ(values.maskWords[0], 0xffff);
   EXPECT_EQ(values.maskWords[31], 32);
-  EXPECT_EQ(values.pairValues[0], -1);
-  EXPECT_EQ(values.pairValues[1], -7);
+  EXPECT_EQ(values.hotSpot[0], -1);
+  EXPECT_EQ(values.hotSpot[1], -7);
 }
 
 }  // namespace

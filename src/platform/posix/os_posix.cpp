@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/dos_names/dos_names.h"
+#include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
 
 namespace os {

@@ -1,7 +1,7 @@
 // MS-DOS file-name rules for hosts whose own file systems know none: which
 // names are valid 8.3 names, and how a search pattern matches them.
-#ifndef VEK2C_PLATFORM_DOS_NAMES_DOS_NAMES_H
-#define VEK2C_PLATFORM_DOS_NAMES_DOS_NAMES_H
+#ifndef VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H
+#define VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H
 
 namespace dosnames {
 
@@ -26,4 +26,4 @@ bool matchesPattern(const ShortPattern& pattern, const char* name);
 
 }  // namespace dosnames
 
-#endif  // VEK2C_PLATFORM_DOS_NAMES_DOS_NAMES_H
+#endif  // VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H

@@ -1,4 +1,4 @@
-#include "platform/dos_names/dos_names.h"
+#include "platform/dos_emulation/dos_names.h"
 
 #include <cstddef>
 
