@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   for (std::uint16_t i = 0; i < stored; ++i) {
-    const std::uint16_t word =
-        i < kMaskWordCount ? values.maskWords[i]
-                           : static_cast<std::uint16_t>(values.hotSpot[i - kMaskWordCount]);
+    const std::uint16_t word = i < kMaskWordCount
+                                   ? values.maskWords[i]
+                                   : static_cast<std::uint16_t>(values.hotSpot[i - kMaskWordCount]);
     if (word != expected[i]) {
       std::abort();
     }
