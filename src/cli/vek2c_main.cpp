@@ -29,7 +29,7 @@ int convertMatches(const char* argument, TextWriter& console) {
   mergePath(parts, path);
 
   os::FindRecord record;
-  if (!os::findFirst(path, record)) {
+  if (!isNameablePath(argument) || !os::findFirst(path, record)) {
     print(console, "\n\nCannot access %s\n\n\a", path);
     return 1;
   }

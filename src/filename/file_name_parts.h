@@ -12,8 +12,10 @@ constexpr std::size_t kDirLimit = platform::kDirLimit;
 constexpr std::size_t kNameLimit = 8;
 constexpr std::size_t kExtLimit = 4;  // the dot and three characters
 
-// The longest text splitPath examines.
+// The longest text splitPath examines, and whether a longer path stands for
+// its examined part (as on DOS) or names no file at all.
 constexpr std::size_t kExaminedLimit = platform::kExaminedLimit;
+constexpr bool kLongPathsAreCut = platform::kLongPathsAreCut;
 
 // The longest name Find First / Find Next report: 8 + dot + 3.
 constexpr std::size_t kFoundNameLimit = 12;
@@ -34,9 +36,27 @@ struct FileNameParts {
 bool isPathSeparator(char c);
 
 // Fills all four components from `path` (any length, zero-terminated): leading
-// blanks skipped, at most 80 characters examined, each component cut to its
-// limit without notice.
+// blanks skipped, at most kExaminedLimit characters examined, each component
+// cut to its limit without notice.
 void splitPath(const char* path, FileNameParts& parts);
+
+// Whether `path` can name a file: not when it is longer than splitPath
+// examines and such paths are not cut. Inline, so that a platform that cuts
+// them holds no code for it.
+inline bool isNameablePath(const char* path) {
+  if (kLongPathsAreCut) {
+    return true;
+  }
+  while (*path == ' ') {
+    ++path;
+  }
+  for (std::size_t i = 0; i <= kExaminedLimit; ++i) {
+    if (path[i] == '\0') {
+      return true;
+    }
+  }
+  return false;
+}
 
 // Replaces the extension with `ext` (cut to its limit).
 void replaceExtension(FileNameParts& parts, const char* ext);

@@ -2,7 +2,8 @@
 # compares what the run left with what the case expects.
 #
 # A case is a folder holding:
-#   args       the arguments, one a line (an empty file: none)
+#   args       the arguments, one a line (an empty file: none); in a posix-only
+#              case, {tree} stands for the absolute path of the case's tree
 #   in/        the files present before the run (links to fixtures are copied as files)
 #   out/       every regular file expected after the run, byte for byte
 #   stdout     the exact bytes expected on standard output

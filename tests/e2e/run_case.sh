@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 prepare_case "$case_dir" "$work/tree" || exit 1
 mapfile -t args < "$case_dir/args"
+args=("${args[@]//\{tree\}/$work/tree}")
 stdout=$work/stdout
 : > "$stdout"
 target=$stdout

@@ -12,6 +12,10 @@ namespace platform {
 constexpr std::size_t kDirLimit = 65;
 constexpr std::size_t kExaminedLimit = 80;
 
+// DOS ignores the text of a path past the examined limit, as its own file
+// services do.
+constexpr bool kLongPathsAreCut = true;
+
 }  // namespace platform
 
 #endif  // VEK2C_PLATFORM_CONFIG_H

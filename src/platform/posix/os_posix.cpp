@@ -1,7 +1,7 @@
-// The platform services on POSIX hosts. Paths use either separator (each
-// backslash is taken as '/'); a path with a drive names nothing here. The
-// directory search emulates MS-DOS: only regular files with valid 8.3 names
-// match, under the DOS wildcard rules.
+// The platform services on POSIX hosts. Every path goes through
+// hostpath::resolve (either separator, directories found regardless of case,
+// no drives). The directory search emulates MS-DOS: only regular files with
+// valid 8.3 names match, under the DOS wildcard rules.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,32 +12,10 @@
 
 #include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
+#include "platform/posix/host_path.h"
 
 namespace os {
 namespace {
-
-constexpr std::size_t kHostPathStorage = 1024;
-
-bool hasDrive(const char* path) {
-  return path[0] != '\0' && path[1] == ':';
-}
-
-// Copies `path` with each backslash turned into '/'. Fails for a path with a
-// drive and for one too long to hold.
-bool toHostPath(const char* path, char (&host)[kHostPathStorage]) {
-  if (hasDrive(path)) {
-    return false;
-  }
-  std::size_t i = 0;
-  for (; path[i] != '\0'; ++i) {
-    if (i == kHostPathStorage - 1) {
-      return false;
-    }
-    host[i] = path[i] == '\\' ? '/' : path[i];
-  }
-  host[i] = '\0';
-  return true;
-}
 
 Handle toHandle(int fd) {
   // The interface's handles are 16-bit, as on DOS.
@@ -107,16 +85,16 @@ bool searchOn(FindRecord& record) {
 }  // namespace
 
 Handle openForReading(const char* path) {
-  char host[kHostPathStorage];
-  if (!toHostPath(path, host)) {
+  hostpath::HostPath host;
+  if (!hostpath::resolve(path, host)) {
     return kNoHandle;
   }
   return toHandle(open(host, O_RDONLY | O_CLOEXEC));
 }
 
 Handle createForWriting(const char* path) {
-  char host[kHostPathStorage];
-  if (!toHostPath(path, host)) {
+  hostpath::HostPath host;
+  if (!hostpath::resolve(path, host)) {
     return kNoHandle;
   }
   // O_NONBLOCK makes a FIFO without a reader fail here instead of blocking.
@@ -153,8 +131,8 @@ bool closeFile(Handle handle) {
 }
 
 bool deleteFile(const char* path) {
-  char host[kHostPathStorage];
-  return toHostPath(path, host) && unlink(host) == 0;
+  hostpath::HostPath host;
+  return hostpath::resolve(path, host) && unlink(host) == 0;
 }
 
 bool isTerminal(Handle handle) {
@@ -162,33 +140,18 @@ bool isTerminal(Handle handle) {
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
-  if (hasDrive(pattern)) {
+  hostpath::HostPath directory;
+  if (!hostpath::resolve(pattern, directory)) {
     return false;
   }
-  const char* component = pattern;
-  for (const char* p = pattern; *p != '\0'; ++p) {
-    if (*p == '\\' || *p == '/') {
-      component = p + 1;
-    }
-  }
+  char* component = std::strrchr(directory, '/');
+  component = component == nullptr ? directory : component + 1;
   SearchState state;
   if (!dosnames::compilePattern(component, state.pattern)) {
     return false;
   }
-  char directory[kHostPathStorage] = ".";
-  const std::size_t dirLength = static_cast<std::size_t>(component - pattern);
-  if (dirLength != 0) {
-    if (dirLength >= kHostPathStorage) {
-      return false;
-    }
-    char dos[kHostPathStorage];
-    std::memcpy(dos, pattern, dirLength);
-    dos[dirLength] = '\0';
-    if (!toHostPath(dos, directory)) {
-      return false;
-    }
-  }
-  state.directory = opendir(directory);
+  *component = '\0';
+  state.directory = opendir(directory[0] == '\0' ? "." : directory);
   if (state.directory == nullptr) {
     return false;
   }

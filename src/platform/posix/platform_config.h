@@ -7,10 +7,16 @@
 
 namespace platform {
 
-// The longest directory component of a path, and the longest text of a path
-// that is examined.
-constexpr std::size_t kDirLimit = 65;
-constexpr std::size_t kExaminedLimit = 80;
+// The host's PATH_MAX: the longest path it takes, its terminating zero included.
+constexpr std::size_t kHostPathLimit = 4096;
+
+// The whole argument is examined, up to the longest path the host can hold; a
+// longer one names no file rather than a shorter one's.
+constexpr std::size_t kExaminedLimit = kHostPathLimit - 1;
+constexpr bool kLongPathsAreCut = false;
+
+// The directory component is never cut.
+constexpr std::size_t kDirLimit = kExaminedLimit;
 
 }  // namespace platform
 

@@ -1,0 +1,148 @@
+#include "platform/posix/host_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "platform/posix/platform_config.h"
+
+namespace hostpath {
+namespace {
+
+static_assert(kStorage == platform::kHostPathLimit, "the core's path limits must be the host's");
+
+bool hasDrive(const char* path) {
+  return path[0] != '\0' && path[1] == ':';
+}
+
+// Copies `path` with each backslash turned into '/'. Returns its length, or
+// kStorage when it does not fit.
+std::size_t copyWithSlashes(const char* path, HostPath& host) {
+  std::size_t i = 0;
+  for (; path[i] != '\0'; ++i) {
+    if (i == kStorage - 1) {
+      return kStorage;
+    }
+    host[i] = path[i] == '\\' ? '/' : path[i];
+  }
+  host[i] = '\0';
+  return i;
+}
+
+char lowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringAsciiCase(const char* name, const char* typed, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    if (lowerAscii(name[i]) != lowerAscii(typed[i])) {
+      return false;
+    }
+  }
+  return name[length] == '\0';
+}
+
+bool isDotComponent(const char* text, std::size_t length) {
+  return (length == 1 && text[0] == '.') || (length == 2 && text[0] == '.' && text[1] == '.');
+}
+
+// Whether `examine` (stat or lstat) finds host[0, end) as typed.
+bool existsUpTo(HostPath& host, std::size_t end, int (*examine)(const char*, struct stat*)) {
+  const char saved = host[end];
+  host[end] = '\0';
+  struct stat info;
+  const bool exists = examine(host, &info) == 0;
+  host[end] = saved;
+  return exists;
+}
+
+// Replaces the component host[begin, end) with the single entry of its parent
+// that equals it without regard to ASCII case. A case change keeps the length.
+bool findCaseVariant(HostPath& host, std::size_t begin, std::size_t end) {
+  const std::size_t length = end - begin;
+  char typed[NAME_MAX + 1];
+  if (length > NAME_MAX) {
+    return false;
+  }
+  std::memcpy(typed, host + begin, length);
+  host[begin] = '\0';
+  DIR* parent = opendir(begin == 0 ? "." : host);
+  host[begin] = typed[0];
+  if (parent == nullptr) {
+    return false;
+  }
+  std::size_t matches = 0;
+  while (const dirent* entry = readdir(parent)) {
+    if (equalsIgnoringAsciiCase(entry->d_name, typed, length) && ++matches == 1) {
+      std::memcpy(host + begin, entry->d_name, length);
+    }
+  }
+  closedir(parent);
+  return matches == 1;
+}
+
+// Finds each directory component of host[0, dirEnd) in turn; host[dirEnd - 1]
+// is a '/'.
+bool findDirectories(HostPath& host, std::size_t dirEnd) {
+  std::size_t begin = 0;
+  while (begin < dirEnd) {
+    std::size_t end = begin;
+    while (host[end] != '/') {
+      ++end;
+    }
+    const std::size_t length = end - begin;
+    if (length != 0 && !isDotComponent(host + begin, length) && !existsUpTo(host, end, lstat) &&
+        !findCaseVariant(host, begin, end)) {
+      return false;
+    }
+    begin = end + 1;
+  }
+  return true;
+}
+
+// The directory part of the last path that needed case-blind lookups, as typed
+// and as found: the files of one search then cost no further lookups.
+struct FoundDirectory {
+  HostPath typed;
+  HostPath found;
+  std::size_t length;
+};
+
+FoundDirectory lastFound;
+
+}  // namespace
+
+bool resolve(const char* path, HostPath& host) {
+  if (hasDrive(path)) {
+    return false;
+  }
+  const std::size_t length = copyWithSlashes(path, host);
+  if (length == kStorage) {
+    return false;
+  }
+  std::size_t dirEnd = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (host[i] == '/') {
+      dirEnd = i + 1;
+    }
+  }
+  // With its final '/', the directory exists as typed only as a directory.
+  if (dirEnd == 0 || existsUpTo(host, dirEnd, stat)) {
+    return true;
+  }
+  if (lastFound.length == dirEnd && std::memcmp(lastFound.typed, host, dirEnd) == 0) {
+    std::memcpy(host, lastFound.found, dirEnd);
+    return true;
+  }
+  std::memcpy(lastFound.typed, host, dirEnd);
+  lastFound.length = 0;
+  if (!findDirectories(host, dirEnd)) {
+    return false;
+  }
+  std::memcpy(lastFound.found, host, dirEnd);
+  lastFound.length = dirEnd;
+  return true;
+}
+
+}  // namespace hostpath
