@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"C:/" + k64 + "/ABCDEFGH", "C:", "/" + k64, "ABCDEFGH", "",
                   "C:/" + k64 + "\\ABCDEFGH"}));
 
+// What lies past the 80 examined characters is ignored, never refused.
+TEST(SplitPath, LongPathsStandForTheirExaminedPart) {
+  EXPECT_TRUE(isNameablePath(("/" + k76 + "/ARROW.TXT").c_str()));
+  EXPECT_TRUE(isNameablePath(std::string(10000, 'A').c_str()));
+}
+
 // A path buffer with guard bytes behind it.
 struct GuardedPath {
   PathBuffer path;

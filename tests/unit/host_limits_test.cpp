@@ -1,0 +1,124 @@
+// The path rules on the POSIX build's limits: the whole argument is examined
+// up to the host's longest path, and the directory is never cut.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/vek2c_main.h"
+#include "filename/file_name_parts.h"
+#include "memory_os.h"
+#include "number_text.h"
+
+namespace {
+
+const std::string k64(64, 'd');
+const std::string k198(198, 'd');
+const std::string k3998(3998, 'd');
+
+// A relative directory of `length` characters: folders of 99 and separators.
+std::string deepDirectory(std::size_t length) {
+  std::string dir;
+  while (dir.size() < length) {
+    dir += std::string(99, 'f').substr(0, length - dir.size() - 1) + '/';
+  }
+  return dir;
+}
+
+struct SplitCase {
+  std::string path;
+  std::string dir, name, ext;  // no drive in these cases but one
+  std::string merged;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << c.path.size() << " characters: \"" << c.path.substr(0, 60) << "\"";
+}
+
+class HostSplitPathTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(HostSplitPathTest, KeepsTheWholeDirectory) {
+  const SplitCase& c = GetParam();
+  ASSERT_TRUE(isNameablePath(c.path.c_str()));
+  FileNameParts parts;
+  splitPath(c.path.c_str(), parts);
+  EXPECT_EQ(parts.dir, c.dir);
+  EXPECT_EQ(parts.name, c.name);
+  EXPECT_EQ(parts.ext, c.ext);
+  PathBuffer merged;
+  mergePath(parts, merged);
+  EXPECT_EQ(merged, c.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, HostSplitPathTest,
+    testing::Values(SplitCase{"/" + k198 + "/ARROW.TXT", "/" + k198 + "/", "ARROW", ".TXT",
+                              "/" + k198 + "/ARROW.TXT"},
+                    SplitCase{"/" + k3998 + "/ARROW", "/" + k3998 + "/", "ARROW", "",
+                              "/" + k3998 + "/ARROW"},
+                    // Past 65 characters the directory keeps its separator; no backslash is added.
+                    SplitCase{"/" + k64 + "/ABCDEFGH", "/" + k64 + "/", "ABCDEFGH", "",
+                              "/" + k64 + "/ABCDEFGH"},
+                    // Name and extension keep their DOS limits.
+                    SplitCase{"/" + k198 + "/ARROWHEADS.TEXT", "/" + k198 + "/", "ARROWHEA", ".TEX",
+                              "/" + k198 + "/ARROWHEA.TEX"},
+                    // The longest argument the host takes.
+                    SplitCase{deepDirectory(4083) + "ABCDEFGH.VEK", deepDirectory(4083), "ABCDEFGH",
+                              ".VEK", deepDirectory(4083) + "ABCDEFGH.VEK"},
+                    SplitCase{"  " + deepDirectory(4090) + "ARROW", deepDirectory(4090), "ARROW",
+                              "", deepDirectory(4090) + "ARROW"}));
+
+TEST(HostLimits, PathsLongerThanTheHostTakesNameNothing) {
+  EXPECT_FALSE(isNameablePath((deepDirectory(4084) + "ABCDEFGH.VEK").c_str()));
+  EXPECT_FALSE(isNameablePath(std::string(10000, 'A').c_str()));
+}
+
+// The storage follows from the limits: a join of every component at its
+// longest, with the backslash after the directory, fits uncut.
+TEST(HostLimits, LongestJoinFitsThePathStorage) {
+  FileNameParts parts;
+  std::memset(&parts, 'x', sizeof parts);
+  parts.drive[2] = parts.dir[kDirLimit] = parts.name[kNameLimit] = '\0';
+  std::strcpy(parts.ext, ".VEK");
+  struct {
+    PathBuffer path;
+    char guard[16];
+  } g;
+  std::memset(&g, '!', sizeof g);
+  mergePath(parts, g.path);
+  EXPECT_EQ(std::strlen(g.path), kPathStorage - 1);
+  EXPECT_EQ(std::string(g.path).substr(kPathStorage - 15), "x\\xxxxxxxx.VEK");
+  for (char c : g.guard) {
+    ASSERT_EQ(c, '!');
+  }
+}
+
+TEST(HostLimits, FoundNamesJoinTheWholeDirectory) {
+  FileNameParts parts;
+  splitPath(("/" + k3998 + "/*").c_str(), parts);
+  PathBuffer path;
+  mergeFoundPath(parts, "ARROW.VEK", path);
+  EXPECT_EQ(std::string(path), "/" + k3998 + "/ARROW.VEK");
+}
+
+// An argument past the host's limit must not fall back on what its first
+// characters name.
+TEST(HostLimits, TooLongArgumentCannotBeAccessed) {
+  memfs::reset();
+  memfs::addFile("AAAAAAAA.VEK", numbers(1, 34, "\n"));
+  const std::string argument(4096, 'A');
+  std::vector<const char*> argv{"VEK2C", argument.c_str()};
+  EXPECT_EQ(vek2cMain(2, argv.data()), 1);
+  EXPECT_EQ(memfs::console(), "\r\n\r\nCannot access AAAAAAAA.VEK\r\n\r\n\a");
+  EXPECT_EQ(memfs::paths(), std::vector<std::string>{"AAAAAAAA.VEK"});
+
+  memfs::reset();
+  memfs::addFile("AAAAAAAA.VEK", numbers(1, 34, "\n"));
+  const std::string longest(4095, 'A');
+  argv[1] = longest.c_str();
+  EXPECT_EQ(vek2cMain(2, argv.data()), 0);
+}
+
+}  // namespace
