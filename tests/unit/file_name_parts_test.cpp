@@ -6,33 +6,17 @@
 #include <ostream>
 #include <string>
 
+#include "path_checks.h"
+
 namespace {
 
-struct SplitCase {
-  std::string path;
-  std::string drive, dir, name, ext;
-  std::string merged;  // mergePath of the split
-};
-
-void PrintTo(const SplitCase& c, std::ostream* os) {
-  *os << '"' << c.path << '"';
-}
+using pathchecks::GuardedPath;
+using pathchecks::SplitCase;
 
 class SplitPathTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitPathTest, SplitsAndMergesBack) {
-  const SplitCase& c = GetParam();
-  FileNameParts parts;
-  std::memset(&parts, '#', sizeof parts);  // every field must be overwritten
-  splitPath(c.path.c_str(), parts);
-  EXPECT_EQ(parts.drive, c.drive);
-  EXPECT_EQ(parts.dir, c.dir);
-  EXPECT_EQ(parts.name, c.name);
-  EXPECT_EQ(parts.ext, c.ext);
-
-  PathBuffer merged;
-  mergePath(parts, merged);
-  EXPECT_EQ(merged, c.merged);
+  pathchecks::expectSplitAndMergeBack(GetParam());
 }
 
 const std::string k76(76, 'd');
@@ -74,18 +58,6 @@ TEST(SplitPath, LongPathsStandForTheirExaminedPart) {
   EXPECT_TRUE(isNameablePath(std::string(10000, 'A').c_str()));
 }
 
-// A path buffer with guard bytes behind it.
-struct GuardedPath {
-  PathBuffer path;
-  char guard[16];
-};
-
-void expectGuardIntact(const GuardedPath& g) {
-  for (char c : g.guard) {
-    ASSERT_EQ(c, '!');
-  }
-}
-
 FileNameParts longestParts() {
   FileNameParts parts;
   splitPath(("C:/" + k64 + "/ABCDEFGH").c_str(), parts);
@@ -96,21 +68,19 @@ TEST(MergePath, LongestJoinFitsThePathStorage) {
   FileNameParts parts = longestParts();
   replaceExtension(parts, ".VEK");
   GuardedPath g;
-  std::memset(&g, '!', sizeof g);
   mergePath(parts, g.path);
   EXPECT_EQ(std::string(g.path), "C:/" + k64 + "\\ABCDEFGH.VEK");
   EXPECT_EQ(std::strlen(g.path), 80u);
-  expectGuardIntact(g);
+  pathchecks::expectGuardIntact(g);
 }
 
 TEST(MergePath, NeverWritesPastTheStorageEvenForHandMadeParts) {
   FileNameParts parts = longestParts();
   std::strcpy(parts.ext, "ABCD");  // no dot: one gets added, one character too many
   GuardedPath g;
-  std::memset(&g, '!', sizeof g);
   mergePath(parts, g.path);
   EXPECT_EQ(std::strlen(g.path), kPathStorage - 1);
-  expectGuardIntact(g);
+  pathchecks::expectGuardIntact(g);
 }
 
 TEST(MergePath, UsesOnlyTheDriveLetterAndAddsTheDot) {
@@ -137,10 +107,9 @@ TEST_P(MergeFoundPathTest, JoinsDriveDirAndFoundName) {
   FileNameParts parts;
   splitPath(GetParam().argument.c_str(), parts);
   GuardedPath g;
-  std::memset(&g, '!', sizeof g);
   mergeFoundPath(parts, GetParam().found.c_str(), g.path);
   EXPECT_EQ(std::string(g.path), GetParam().expected);
-  expectGuardIntact(g);
+  pathchecks::expectGuardIntact(g);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "filename/file_name_parts.h"
 #include "memory_os.h"
 #include "number_text.h"
+#include "path_checks.h"
 
 namespace {
 
@@ -27,48 +27,32 @@ std::string deepDirectory(std::size_t length) {
   return dir;
 }
 
-struct SplitCase {
-  std::string path;
-  std::string dir, name, ext;  // no drive in these cases but one
-  std::string merged;
-};
-
-void PrintTo(const SplitCase& c, std::ostream* os) {
-  *os << c.path.size() << " characters: \"" << c.path.substr(0, 60) << "\"";
-}
+using pathchecks::SplitCase;
 
 class HostSplitPathTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(HostSplitPathTest, KeepsTheWholeDirectory) {
-  const SplitCase& c = GetParam();
-  ASSERT_TRUE(isNameablePath(c.path.c_str()));
-  FileNameParts parts;
-  splitPath(c.path.c_str(), parts);
-  EXPECT_EQ(parts.dir, c.dir);
-  EXPECT_EQ(parts.name, c.name);
-  EXPECT_EQ(parts.ext, c.ext);
-  PathBuffer merged;
-  mergePath(parts, merged);
-  EXPECT_EQ(merged, c.merged);
+  ASSERT_TRUE(isNameablePath(GetParam().path.c_str()));
+  pathchecks::expectSplitAndMergeBack(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, HostSplitPathTest,
-    testing::Values(SplitCase{"/" + k198 + "/ARROW.TXT", "/" + k198 + "/", "ARROW", ".TXT",
+    testing::Values(SplitCase{"/" + k198 + "/ARROW.TXT", "", "/" + k198 + "/", "ARROW", ".TXT",
                               "/" + k198 + "/ARROW.TXT"},
-                    SplitCase{"/" + k3998 + "/ARROW", "/" + k3998 + "/", "ARROW", "",
+                    SplitCase{"/" + k3998 + "/ARROW", "", "/" + k3998 + "/", "ARROW", "",
                               "/" + k3998 + "/ARROW"},
                     // Past 65 characters the directory keeps its separator; no backslash is added.
-                    SplitCase{"/" + k64 + "/ABCDEFGH", "/" + k64 + "/", "ABCDEFGH", "",
-                              "/" + k64 + "/ABCDEFGH"},
+                    SplitCase{"C:/" + k64 + "/ABCDEFGH", "C:", "/" + k64 + "/", "ABCDEFGH", "",
+                              "C:/" + k64 + "/ABCDEFGH"},
                     // Name and extension keep their DOS limits.
-                    SplitCase{"/" + k198 + "/ARROWHEADS.TEXT", "/" + k198 + "/", "ARROWHEA", ".TEX",
-                              "/" + k198 + "/ARROWHEA.TEX"},
+                    SplitCase{"/" + k198 + "/ARROWHEADS.TEXT", "", "/" + k198 + "/", "ARROWHEA",
+                              ".TEX", "/" + k198 + "/ARROWHEA.TEX"},
                     // The longest argument the host takes.
-                    SplitCase{deepDirectory(4083) + "ABCDEFGH.VEK", deepDirectory(4083), "ABCDEFGH",
-                              ".VEK", deepDirectory(4083) + "ABCDEFGH.VEK"},
-                    SplitCase{"  " + deepDirectory(4090) + "ARROW", deepDirectory(4090), "ARROW",
-                              "", deepDirectory(4090) + "ARROW"}));
+                    SplitCase{deepDirectory(4083) + "ABCDEFGH.VEK", "", deepDirectory(4083),
+                              "ABCDEFGH", ".VEK", deepDirectory(4083) + "ABCDEFGH.VEK"},
+                    SplitCase{"  " + deepDirectory(4090) + "ARROW", "", deepDirectory(4090),
+                              "ARROW", "", deepDirectory(4090) + "ARROW"}));
 
 TEST(HostLimits, PathsLongerThanTheHostTakesNameNothing) {
   EXPECT_FALSE(isNameablePath((deepDirectory(4084) + "ABCDEFGH.VEK").c_str()));
@@ -82,17 +66,11 @@ TEST(HostLimits, LongestJoinFitsThePathStorage) {
   std::memset(&parts, 'x', sizeof parts);
   parts.drive[2] = parts.dir[kDirLimit] = parts.name[kNameLimit] = '\0';
   std::strcpy(parts.ext, ".VEK");
-  struct {
-    PathBuffer path;
-    char guard[16];
-  } g;
-  std::memset(&g, '!', sizeof g);
+  pathchecks::GuardedPath g;
   mergePath(parts, g.path);
   EXPECT_EQ(std::strlen(g.path), kPathStorage - 1);
   EXPECT_EQ(std::string(g.path).substr(kPathStorage - 15), "x\\xxxxxxxx.VEK");
-  for (char c : g.guard) {
-    ASSERT_EQ(c, '!');
-  }
+  pathchecks::expectGuardIntact(g);
 }
 
 TEST(HostLimits, FoundNamesJoinTheWholeDirectory) {
