@@ -5,6 +5,7 @@
 #include "convert/convert_file.h"
 #include "filename/file_name_parts.h"
 #include "platform/os.h"
+#include "platform_config.h"
 #include "textio/format.h"
 #include "textio/text_writer.h"
 
@@ -50,7 +51,8 @@ int vek2cMain(int argc, const char* const argv[]) {
   const TextWriter::Flushing flushing = os::isTerminal(os::kStandardOutput)
                                             ? TextWriter::Flushing::kAfterEachPrint
                                             : TextWriter::Flushing::kWhenFull;
-  TextWriter console(os::kStandardOutput, buffer, kConsoleBlockSize, flushing);
+  TextWriter console(os::kStandardOutput, buffer, kConsoleBlockSize, flushing,
+                     platform::kConsoleLineEnd);
 
   int status = 1;
   if (argc == 2) {

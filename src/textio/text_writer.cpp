@@ -1,7 +1,7 @@
 #include "textio/text_writer.h"
 
 void TextWriter::putSlowly(char c) {
-  if (c == '\n') {
+  if (c == '\n' && lineEnd_ == LineEnd::kCrLf) {
     putRunSlowly("\r\n", 2);
   } else {
     putRunSlowly(&c, 1);

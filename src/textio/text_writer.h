@@ -1,5 +1,7 @@
-// Writing a file or the console in DOS text mode: every line feed is stored as
-// CR LF. Output is collected in a caller-owned buffer and written in blocks.
+// Writing a file or the console as text: in DOS text mode (the default, and
+// always for files) every line feed is stored as CR LF; a POSIX console keeps
+// line feeds as they are. Output is collected in a caller-owned buffer and
+// written in blocks.
 #ifndef VEK2C_TEXTIO_TEXT_WRITER_H
 #define VEK2C_TEXTIO_TEXT_WRITER_H
 
@@ -7,6 +9,7 @@
 
 #include "freestanding/copy_bytes.h"
 #include "platform/os.h"
+#include "textio/line_end.h"
 
 class TextWriter {
  public:
@@ -15,8 +18,13 @@ class TextWriter {
     kWhenFull,        // whole blocks of the buffer's size
   };
 
-  TextWriter(os::Handle handle, char* buffer, std::uint16_t capacity, Flushing flushing)
-      : handle_(handle), buffer_(buffer), capacity_(capacity), flushing_(flushing) {}
+  TextWriter(os::Handle handle, char* buffer, std::uint16_t capacity, Flushing flushing,
+             LineEnd lineEnd = LineEnd::kCrLf)
+      : handle_(handle),
+        buffer_(buffer),
+        capacity_(capacity),
+        flushing_(flushing),
+        lineEnd_(lineEnd) {}
 
   void put(char c) {
     if (c != '\n' && length_ != capacity_) {
@@ -56,6 +64,7 @@ class TextWriter {
   char* buffer_;
   std::uint16_t capacity_;
   Flushing flushing_;
+  LineEnd lineEnd_;
   std::uint16_t length_ = 0;
   bool failed_ = false;
 };

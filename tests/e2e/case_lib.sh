@@ -6,7 +6,9 @@
 #              case, {tree} stands for the absolute path of the case's tree
 #   in/        the files present before the run (links to fixtures are copied as files)
 #   out/       every regular file expected after the run, byte for byte
-#   stdout     the exact bytes expected on standard output
+#   stdout     the exact bytes expected on standard output, as the DOS program
+#              writes them (CR LF); a POSIX program ends its console lines with
+#              LF, so its output is compared with this file's CR LF turned to LF
 #   status     the expected exit status
 #   unordered  (optional) matches may come in any order: lines are compared sorted
 #   setup      (optional) run in the tree before the run, for what git cannot hold;
@@ -37,9 +39,10 @@ prepare_case() {
   fi
 }
 
-# verify_case CASE_DIR TREE STDOUT_FILE STATUS: compares a finished run.
+# verify_case CASE_DIR TREE STDOUT_FILE STATUS [lf]: compares a finished run.
+# With lf, standard output is expected with LF where the case holds CR LF.
 verify_case() {
-  local case_dir=$1 tree=$2 stdout=$3 status=$4 failed=0 scratch
+  local case_dir=$1 tree=$2 stdout=$3 status=$4 line_end=${5:-crlf} failed=0 scratch
   scratch=$(mktemp -d)
   local expected_status
   expected_status=$(cat "$case_dir/status")
@@ -48,11 +51,16 @@ verify_case() {
     failed=1
   fi
 
+  if [ "$line_end" = lf ]; then
+    perl -0777 -pe 's/\r\n/\n/g' "$case_dir/stdout" > "$scratch/expected.stdout"
+  else
+    cp "$case_dir/stdout" "$scratch/expected.stdout"
+  fi
   if [ -e "$case_dir/unordered" ]; then
-    LC_ALL=C sort "$case_dir/stdout" > "$scratch/expected"
+    LC_ALL=C sort "$scratch/expected.stdout" > "$scratch/expected"
     LC_ALL=C sort "$stdout" > "$scratch/actual"
   else
-    cp "$case_dir/stdout" "$scratch/expected"
+    cp "$scratch/expected.stdout" "$scratch/expected"
     cp "$stdout" "$scratch/actual"
   fi
   if ! cmp -s "$scratch/expected" "$scratch/actual"; then

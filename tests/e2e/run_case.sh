@@ -19,4 +19,4 @@ target=$stdout
 preload=()
 [ -e "$case_dir/preload" ] && preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}")
 (cd "$work/tree" && "${preload[@]}" timeout 20 "$program" "${args[@]}" > "$target" < /dev/null)
-verify_case "$case_dir" "$work/tree" "$stdout" "$?"
+verify_case "$case_dir" "$work/tree" "$stdout" "$?" lf

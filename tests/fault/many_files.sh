@@ -15,11 +15,11 @@ for i in $(seq -w 0 999); do printf 'not a cursor\n' > "N$i.TXT"; done
 status=0
 "$program" '*' > stdout || status=$?
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
-lines=$(grep -ac $'^F[0-9]\\{4\\}\\.VEK => F[0-9]\\{4\\}\\.C completed\\.\r$' stdout)
+lines=$(grep -ac $'^F[0-9]\\{4\\}\\.VEK => F[0-9]\\{4\\}\\.C completed\\.$' stdout)
 names=$(grep -ao '^F[0-9]*\.VEK' stdout | sort -u | wc -l)
 [ "$lines" = 10000 ] && [ "$names" = 10000 ] ||
   { echo "FAIL: $lines progress lines for $names files"; exit 1; }
-[ "$(stat -c %s stdout)" = $((10000 * 35)) ] || { echo "FAIL: unexpected output"; exit 1; }
+[ "$(stat -c %s stdout)" = $((10000 * 33)) ] || { echo "FAIL: unexpected output"; exit 1; }
 
 # Every output is the arrow's source under its own name.
 actual_sum=$(sed -s 's/F[0-9]\{4\}/ARROW/g' F*.C | md5sum)

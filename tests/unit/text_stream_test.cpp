@@ -87,6 +87,15 @@ TEST_F(TextWriterTest, LongRunsAndNumbersSpanBlocks) {
   EXPECT_EQ(memfs::consoleWrites(), (std::vector<std::size_t>{4, 4, 4, 4, 4, 4, 1}));
 }
 
+TEST_F(TextWriterTest, LineFeedModeStoresLineFeedsAsTheyAre) {
+  char buffer[4];
+  TextWriter out(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull,
+                 LineEnd::kLf);
+  print(out, "\n\nab\r\n%s\n", "xyz");
+  EXPECT_TRUE(out.flush());
+  EXPECT_EQ(memfs::console(), "\n\nab\r\nxyz\n");
+}
+
 TEST_F(TextWriterTest, TerminalOutputGoesOutAfterEachPrint) {
   char buffer[512];
   TextWriter out(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kAfterEachPrint);

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "textio/line_end.h"
+
 namespace platform {
 
 // The longest directory component of a path, and the longest text of a path
@@ -15,6 +17,9 @@ constexpr std::size_t kExaminedLimit = 80;
 // DOS ignores the text of a path past the examined limit, as its own file
 // services do.
 constexpr bool kLongPathsAreCut = true;
+
+// Lines on the console end as DOS text, as in files.
+constexpr LineEnd kConsoleLineEnd = LineEnd::kCrLf;
 
 }  // namespace platform
 

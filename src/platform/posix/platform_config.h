@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "textio/line_end.h"
+
 namespace platform {
 
 // The host's PATH_MAX: the longest path it takes, its terminating zero included.
@@ -17,6 +19,9 @@ constexpr bool kLongPathsAreCut = false;
 
 // The directory component is never cut.
 constexpr std::size_t kDirLimit = kExaminedLimit;
+
+// Lines on the console end as POSIX tools expect them; files stay DOS text.
+constexpr LineEnd kConsoleLineEnd = LineEnd::kLf;
 
 }  // namespace platform
 
