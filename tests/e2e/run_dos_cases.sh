@@ -7,6 +7,7 @@
 set -u
 here=$(dirname "$(realpath "$0")")
 . "$here/case_lib.sh"
+. "$here/../support/dosbox.sh"
 program=$(realpath "$1")
 shift
 work=$(mktemp -d)
@@ -38,12 +39,7 @@ for i in "${!cases[@]}"; do
   batch+="IF ERRORLEVEL 1 ECHO FAIL> Y:\\\\OUT\\\\$i.RC\r\nY:\r\nMOUNT -u $letter > NUL\r\n"
 done
 printf %b "$batch" > "$work/tools/RUN.BAT"
-printf '[sdl]\noutput=surface\n[cpu]\ncycles=max\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n' \
-  > "$work/dosbox.conf"
-
-HOME=$work SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 \
-  dosbox -conf "$work/dosbox.conf" -c "mount y $work/tools" -c "y:" -c "call Y:\\RUN.BAT" -c "exit" \
-  > "$work/dosbox.log" 2>&1 < /dev/null
+run_dosbox "$work" "$work/tools" RUN.BAT
 
 failures=0
 for i in "${!cases[@]}"; do

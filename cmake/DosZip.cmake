@@ -1,0 +1,55 @@
+# VEK2C.ZIP, the distribution for DOS users: `cmake --build build --target dos-zip`.
+# It holds the DOS programs, a short guide and the examples, each under a valid
+# DOS 8.3 name.
+
+find_program(VEK2C_ZIP zip)
+if(NOT VEK2C_DOS_COM OR NOT VEK2C_ZIP)
+  message(STATUS "VEK2C.ZIP: VEK2C.COM or zip is missing, the DOS zip cannot be made")
+  return()
+endif()
+
+set(dos_programs ${VEK2C_DOS_COM})
+set(dos_program_targets vek2c_com)
+set(VEK2C_ZIP_VEKART_LINE "")
+set(VEK2C_ZIP_VEKART_USAGE "")
+if(TARGET vekart_com)
+  list(APPEND dos_programs ${CMAKE_BINARY_DIR}/VEKART.COM)
+  list(APPEND dos_program_targets vekart_com)
+  set(VEK2C_ZIP_VEKART_LINE "\n  VEKART.COM     shows a pointer as text art, makes one from art")
+  file(READ ${PROJECT_SOURCE_DIR}/dist/dos/VEKART.TXT VEK2C_ZIP_VEKART_USAGE)
+endif()
+
+set(zip_folder ${CMAKE_BINARY_DIR}/dos-zip)
+configure_file(${PROJECT_SOURCE_DIR}/dist/dos/README.TXT.in ${zip_folder}/README.TXT @ONLY
+  NEWLINE_STYLE CRLF)
+
+# The cursor files and art as the source tree holds them, without what the build makes there.
+file(GLOB examples ${PROJECT_SOURCE_DIR}/examples/*)
+list(FILTER examples EXCLUDE REGEX "\\.([cC]|[pP][nN][gG])$")
+foreach(example IN LISTS examples)
+  get_filename_component(name ${example} NAME)
+  set(valid FALSE)
+  if(name MATCHES "^([A-Z0-9_-]+)(\\.([A-Z0-9_-]+))?$")
+    string(LENGTH "${CMAKE_MATCH_1}" base_length)
+    string(LENGTH "${CMAKE_MATCH_3}" extension_length)
+    if(base_length LESS_EQUAL 8 AND extension_length LESS_EQUAL 3)
+      set(valid TRUE)
+    endif()
+  endif()
+  if(NOT valid)
+    message(FATAL_ERROR "VEK2C.ZIP: examples/${name} is not an upper-case DOS 8.3 name")
+  endif()
+endforeach()
+
+set(VEK2C_DOS_ZIP ${CMAKE_BINARY_DIR}/VEK2C.ZIP CACHE INTERNAL "")
+add_custom_command(OUTPUT ${VEK2C_DOS_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_folder}/files ${VEK2C_DOS_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_folder}/files/EXAMPLES
+  COMMAND ${CMAKE_COMMAND} -E copy ${dos_programs} ${zip_folder}/README.TXT ${zip_folder}/files
+  COMMAND ${CMAKE_COMMAND} -E copy ${examples} ${zip_folder}/files/EXAMPLES
+  COMMAND ${CMAKE_COMMAND} -E chdir files ${VEK2C_ZIP} -q -X -D -r ${VEK2C_DOS_ZIP} .
+  WORKING_DIRECTORY ${zip_folder}
+  DEPENDS ${dos_programs} ${dos_program_targets} ${zip_folder}/README.TXT ${examples}
+  COMMENT "DOS: packing VEK2C.ZIP"
+  VERBATIM)
+add_custom_target(dos-zip DEPENDS ${VEK2C_DOS_ZIP})
