@@ -14,6 +14,7 @@
 namespace pathchecks {
 
 struct SplitCase {
+  const char* label;
   std::string path;
   std::string drive, dir, name, ext;
   std::string merged;  // mergePath of the split

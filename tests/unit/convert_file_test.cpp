@@ -7,6 +7,7 @@
 
 #include "memory_os.h"
 #include "number_text.h"
+#include "row_label.h"
 #include "textio/text_writer.h"
 
 namespace {
@@ -52,7 +53,8 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 class ConvertFailureTest : public ConvertFileTest,
                            public testing::WithParamInterface<FailureCase> {};
 
-TEST_P(ConvertFailureTest, ReportsAndLeavesTheExistingOutputAlone) {
+// Reports the failure and leaves the existing output alone.
+TEST_P(ConvertFailureTest, KeepsOldOutput) {
   memfs::addFile("sub\\ARROW.C", kKept);
   GetParam().arrange();
   EXPECT_EQ(convert("sub\\ARROW.VEK", false),
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   memfs::failReadAfter("sub\\ARROW.VEK", 20);
                                 },
                                 "the cursor file cannot be read."},
-                    FailureCase{"ReadFailsAfterTheLastDigits",  // the last number may be cut short
+                    FailureCase{"ReadFailsAtTheEnd",  // the last number may be cut short
                                 [] {
                                   memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n") + "34");
                                   memfs::limitReadSize(numbers(1, 33, "\r\n").size() + 1);
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "value 34 of 34 is missing or not a number."},
                     FailureCase{"CannotCreate", [] { memfs::failCreate("sub\\ARROW.C"); },
                                 "the file cannot be created."}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+    RowLabel());
 
 TEST_F(ConvertFileTest, FailedWriteDeletesTheIncompleteFile) {
   memfs::failWriteAfter("sub\\ARROW.C", 100);

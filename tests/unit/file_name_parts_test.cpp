@@ -7,6 +7,7 @@
 #include <string>
 
 #include "path_checks.h"
+#include "row_label.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using pathchecks::SplitCase;
 
 class SplitPathTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitPathTest, SplitsAndMergesBack) {
+// Splits a path into its parts and merges them back.
+TEST_P(SplitPathTest, SplitsAndMerges) {
   pathchecks::expectSplitAndMergeBack(GetParam());
 }
 
@@ -25,32 +27,41 @@ const std::string k64(64, 'd');
 INSTANTIATE_TEST_SUITE_P(
     Paths, SplitPathTest,
     testing::Values(
-        SplitCase{"", "", "", "", "", ""}, SplitCase{"   ", "", "", "", "", ""},
-        SplitCase{" C:ARROW", "C:", "", "ARROW", "", "C:ARROW"},
-        SplitCase{"\tARROW", "", "", "\tARROW", "", "\tARROW"},
-        SplitCase{"ARROW  ", "", "", "ARROW  ", "", "ARROW  "},
-        SplitCase{"C:\\PTR\\ARROW", "C:", "\\PTR\\", "ARROW", "", "C:\\PTR\\ARROW"},
-        SplitCase{"sub/dir\\X.VEK", "", "sub/dir\\", "X", ".VEK", "sub/dir\\X.VEK"},
-        SplitCase{"ARROWHEADS.TXT", "", "", "ARROWHEA", ".TXT", "ARROWHEA.TXT"},
-        SplitCase{"ARROW.TEXT", "", "", "ARROW", ".TEX", "ARROW.TEX"},
-        SplitCase{"FOO.BAR.BAZ", "", "", "FOO.BAR", ".BAZ", "FOO.BAR.BAZ"},
-        SplitCase{"ARROW..", "", "", "ARROW.", ".", "ARROW.."},
-        SplitCase{"ARROW.", "", "", "ARROW", ".", "ARROW."},
-        SplitCase{"C:\\A.B\\FOO", "C:", "\\A.B\\", "FOO", "", "C:\\A.B\\FOO"},
-        SplitCase{"C:\\PTR\\", "C:", "\\PTR\\", "", "", "C:\\PTR\\"},
-        SplitCase{"C:", "C:", "", "", "", "C:"}, SplitCase{"AB:CD", "", "", "AB:CD", "", "AB:CD"},
-        SplitCase{"C:\\PTR\\A?ROW.V*", "C:", "\\PTR\\", "A?ROW", ".V*", "C:\\PTR\\A?ROW.V*"},
-        SplitCase{".", "", ".", "", "", ".\\"}, SplitCase{"..", "", "..", "", "", "..\\"},
-        SplitCase{"a/..", "", "a/..", "", "", "a/..\\"},
-        SplitCase{"...", "", "..", "", ".", "..\\."}, SplitCase{"..X", "", ".", "", ".X", ".\\.X"},
-        SplitCase{"...X", "", "..", "", ".X", "..\\.X"},
-        SplitCase{"\xe4\xf6.\xfc", "", "", "\xe4\xf6", ".\xfc", "\xe4\xf6.\xfc"},
+        SplitCase{"Empty", "", "", "", "", "", ""},
+        SplitCase{"BlanksOnly", "   ", "", "", "", "", ""},
+        SplitCase{"LeadingBlanksSkipped", " C:ARROW", "C:", "", "ARROW", "", "C:ARROW"},
+        SplitCase{"TabIsPartOfTheName", "\tARROW", "", "", "\tARROW", "", "\tARROW"},
+        SplitCase{"TrailingBlanksKept", "ARROW  ", "", "", "ARROW  ", "", "ARROW  "},
+        SplitCase{"DriveDirAndName", "C:\\PTR\\ARROW", "C:", "\\PTR\\", "ARROW", "",
+                  "C:\\PTR\\ARROW"},
+        SplitCase{"MixedSeparators", "sub/dir\\X.VEK", "", "sub/dir\\", "X", ".VEK",
+                  "sub/dir\\X.VEK"},
+        SplitCase{"NameCutToEight", "ARROWHEADS.TXT", "", "", "ARROWHEA", ".TXT", "ARROWHEA.TXT"},
+        SplitCase{"ExtensionCutToThree", "ARROW.TEXT", "", "", "ARROW", ".TEX", "ARROW.TEX"},
+        SplitCase{"LastDotStartsExtension", "FOO.BAR.BAZ", "", "", "FOO.BAR", ".BAZ",
+                  "FOO.BAR.BAZ"},
+        SplitCase{"TwoFinalDots", "ARROW..", "", "", "ARROW.", ".", "ARROW.."},
+        SplitCase{"FinalDot", "ARROW.", "", "", "ARROW", ".", "ARROW."},
+        SplitCase{"DotInDirectory", "C:\\A.B\\FOO", "C:", "\\A.B\\", "FOO", "", "C:\\A.B\\FOO"},
+        SplitCase{"DirectoryOnly", "C:\\PTR\\", "C:", "\\PTR\\", "", "", "C:\\PTR\\"},
+        SplitCase{"DriveOnly", "C:", "C:", "", "", "", "C:"},
+        SplitCase{"ColonAfterTwoLetters", "AB:CD", "", "", "AB:CD", "", "AB:CD"},
+        SplitCase{"Wildcards", "C:\\PTR\\A?ROW.V*", "C:", "\\PTR\\", "A?ROW", ".V*",
+                  "C:\\PTR\\A?ROW.V*"},
+        SplitCase{"CurrentDirectory", ".", "", ".", "", "", ".\\"},
+        SplitCase{"ParentDirectory", "..", "", "..", "", "", "..\\"},
+        SplitCase{"ParentInPath", "a/..", "", "a/..", "", "", "a/..\\"},
+        SplitCase{"ThreeDots", "...", "", "..", "", ".", "..\\."},
+        SplitCase{"DotDotName", "..X", "", ".", "", ".X", ".\\.X"},
+        SplitCase{"ThreeDotsName", "...X", "", "..", "", ".X", "..\\.X"},
+        SplitCase{"HighBytes", "\xe4\xf6.\xfc", "", "", "\xe4\xf6", ".\xfc", "\xe4\xf6.\xfc"},
         // Only 80 characters are examined: the extension is never seen.
-        SplitCase{"/" + k76 + "/ARROW.TXT", "", ("/" + k76).substr(0, 65), "AR", "",
-                  ("/" + k76).substr(0, 65) + "\\AR"},
+        SplitCase{"OnlyEightyExamined", "/" + k76 + "/ARROW.TXT", "", ("/" + k76).substr(0, 65),
+                  "AR", "", ("/" + k76).substr(0, 65) + "\\AR"},
         // The directory loses its final separator to the 65-character limit.
-        SplitCase{"C:/" + k64 + "/ABCDEFGH", "C:", "/" + k64, "ABCDEFGH", "",
-                  "C:/" + k64 + "\\ABCDEFGH"}));
+        SplitCase{"DirectoryAtItsLimit", "C:/" + k64 + "/ABCDEFGH", "C:", "/" + k64, "ABCDEFGH", "",
+                  "C:/" + k64 + "\\ABCDEFGH"}),
+    RowLabel());
 
 // What lies past the 80 examined characters is ignored, never refused.
 TEST(SplitPath, LongPathsStandForTheirExaminedPart) {
@@ -92,6 +103,7 @@ TEST(MergePath, UsesOnlyTheDriveLetterAndAddsTheDot) {
 }
 
 struct FoundCase {
+  const char* label;
   std::string argument;
   std::string found;
   std::string expected;
@@ -103,7 +115,8 @@ void PrintTo(const FoundCase& c, std::ostream* os) {
 
 class MergeFoundPathTest : public testing::TestWithParam<FoundCase> {};
 
-TEST_P(MergeFoundPathTest, JoinsDriveDirAndFoundName) {
+// Joins the drive and directory of the argument with the found name.
+TEST_P(MergeFoundPathTest, Joins) {
   FileNameParts parts;
   splitPath(GetParam().argument.c_str(), parts);
   GuardedPath g;
@@ -114,12 +127,14 @@ TEST_P(MergeFoundPathTest, JoinsDriveDirAndFoundName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matches, MergeFoundPathTest,
-    testing::Values(FoundCase{"*", "ARROW.VEK", "ARROW.VEK"},
-                    FoundCase{"C:\\PTR\\*.*", "ARROW.VEK", "C:\\PTR\\ARROW.VEK"},
-                    FoundCase{"sub/A*", "ARROW.VEK", "sub/ARROW.VEK"},
+    testing::Values(FoundCase{"Star", "*", "ARROW.VEK", "ARROW.VEK"},
+                    FoundCase{"DriveAndDirectory", "C:\\PTR\\*.*", "ARROW.VEK",
+                              "C:\\PTR\\ARROW.VEK"},
+                    FoundCase{"RelativeDirectory", "sub/A*", "ARROW.VEK", "sub/ARROW.VEK"},
                     // A dir cut before its separator gets one, as the pattern did.
-                    FoundCase{"C:/" + k64 + "/ABCDEFGH", "ABCDEFGH.VEK",
-                              "C:/" + k64 + "\\ABCDEFGH.VEK"},
-                    FoundCase{"X", "ABCDEFGH.VEKTOOLONG", "ABCDEFGH.VEK"}));
+                    FoundCase{"CutDirectoryGetsSeparator", "C:/" + k64 + "/ABCDEFGH",
+                              "ABCDEFGH.VEK", "C:/" + k64 + "\\ABCDEFGH.VEK"},
+                    FoundCase{"LongFoundNameCut", "X", "ABCDEFGH.VEKTOOLONG", "ABCDEFGH.VEK"}),
+    RowLabel());
 
 }  // namespace

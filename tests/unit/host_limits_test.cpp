@@ -11,6 +11,7 @@
 #include "memory_os.h"
 #include "number_text.h"
 #include "path_checks.h"
+#include "row_label.h"
 
 namespace {
 
@@ -31,28 +32,31 @@ using pathchecks::SplitCase;
 
 class HostSplitPathTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(HostSplitPathTest, KeepsTheWholeDirectory) {
+// Splits and merges back, keeping the whole directory.
+TEST_P(HostSplitPathTest, Splits) {
   ASSERT_TRUE(isNameablePath(GetParam().path.c_str()));
   pathchecks::expectSplitAndMergeBack(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, HostSplitPathTest,
-    testing::Values(SplitCase{"/" + k198 + "/ARROW.TXT", "", "/" + k198 + "/", "ARROW", ".TXT",
-                              "/" + k198 + "/ARROW.TXT"},
-                    SplitCase{"/" + k3998 + "/ARROW", "", "/" + k3998 + "/", "ARROW", "",
-                              "/" + k3998 + "/ARROW"},
+    testing::Values(SplitCase{"LongDirectory", "/" + k198 + "/ARROW.TXT", "", "/" + k198 + "/",
+                              "ARROW", ".TXT", "/" + k198 + "/ARROW.TXT"},
+                    SplitCase{"LongestDirectory", "/" + k3998 + "/ARROW", "", "/" + k3998 + "/",
+                              "ARROW", "", "/" + k3998 + "/ARROW"},
                     // Past 65 characters the directory keeps its separator; no backslash is added.
-                    SplitCase{"C:/" + k64 + "/ABCDEFGH", "C:", "/" + k64 + "/", "ABCDEFGH", "",
-                              "C:/" + k64 + "/ABCDEFGH"},
+                    SplitCase{"NoCutAt65", "C:/" + k64 + "/ABCDEFGH", "C:", "/" + k64 + "/",
+                              "ABCDEFGH", "", "C:/" + k64 + "/ABCDEFGH"},
                     // Name and extension keep their DOS limits.
-                    SplitCase{"/" + k198 + "/ARROWHEADS.TEXT", "", "/" + k198 + "/", "ARROWHEA",
-                              ".TEX", "/" + k198 + "/ARROWHEA.TEX"},
+                    SplitCase{"NameAndExtensionCut", "/" + k198 + "/ARROWHEADS.TEXT", "",
+                              "/" + k198 + "/", "ARROWHEA", ".TEX", "/" + k198 + "/ARROWHEA.TEX"},
                     // The longest argument the host takes.
-                    SplitCase{deepDirectory(4083) + "ABCDEFGH.VEK", "", deepDirectory(4083),
-                              "ABCDEFGH", ".VEK", deepDirectory(4083) + "ABCDEFGH.VEK"},
-                    SplitCase{"  " + deepDirectory(4090) + "ARROW", "", deepDirectory(4090),
-                              "ARROW", "", deepDirectory(4090) + "ARROW"}));
+                    SplitCase{"LongestArgument", deepDirectory(4083) + "ABCDEFGH.VEK", "",
+                              deepDirectory(4083), "ABCDEFGH", ".VEK",
+                              deepDirectory(4083) + "ABCDEFGH.VEK"},
+                    SplitCase{"LongestAfterBlanks", "  " + deepDirectory(4090) + "ARROW", "",
+                              deepDirectory(4090), "ARROW", "", deepDirectory(4090) + "ARROW"}),
+    RowLabel());
 
 TEST(HostLimits, PathsLongerThanTheHostTakesNameNothing) {
   EXPECT_FALSE(isNameablePath((deepDirectory(4084) + "ABCDEFGH.VEK").c_str()));

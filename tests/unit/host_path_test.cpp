@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "row_label.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,6 +45,7 @@ class HostPathTest : public testing::Test {
 };
 
 struct ResolveCase {
+  const char* label;
   std::string typed;
   std::optional<std::string> host;
 };
@@ -53,31 +56,38 @@ void PrintTo(const ResolveCase& c, std::ostream* os) {
 
 class HostPathTableTest : public HostPathTest, public testing::WithParamInterface<ResolveCase> {};
 
-TEST_P(HostPathTableTest, FindsEachDirectory) {
+// Finds each directory of the typed path.
+TEST_P(HostPathTableTest, Finds) {
   EXPECT_EQ(resolveInTree(GetParam().typed), GetParam().host);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, HostPathTableTest,
-    testing::Values(ResolveCase{"ptr/ARROW.VEK", "ptr/ARROW.VEK"},
+    testing::Values(ResolveCase{"AsTyped", "ptr/ARROW.VEK", "ptr/ARROW.VEK"},
                     // Directories are found regardless of case; the final component stays as typed.
-                    ResolveCase{"PTR\\arrow.vek", "ptr/arrow.vek"},
-                    ResolveCase{"Ptr\\Sub\\*.VEK", "ptr/sub/*.VEK"},
-                    ResolveCase{"PTR//SUB/", "ptr//sub/"},
-                    ResolveCase{"PTR/./SUB/../Sub/x", "ptr/./sub/../sub/x"},
-                    ResolveCase{"LONG-HOST-FOLDER-NAME/x", "long-host-folder-name/x"},
+                    ResolveCase{"AnyCaseDirectory", "PTR\\arrow.vek", "ptr/arrow.vek"},
+                    ResolveCase{"AnyCaseSubdirectory", "Ptr\\Sub\\*.VEK", "ptr/sub/*.VEK"},
+                    ResolveCase{"DoubleSeparators", "PTR//SUB/", "ptr//sub/"},
+                    ResolveCase{"DotComponents", "PTR/./SUB/../Sub/x", "ptr/./sub/../sub/x"},
+                    ResolveCase{"LongFolderName", "LONG-HOST-FOLDER-NAME/x",
+                                "long-host-folder-name/x"},
                     // Of several case variants, only one typed exactly is found.
-                    ResolveCase{"twin/x", "twin/x"}, ResolveCase{"Twin/x", "Twin/x"},
-                    ResolveCase{"TWIN/x", std::nullopt}, ResolveCase{"NONE/x", std::nullopt},
-                    ResolveCase{"ptr/NONE/x", std::nullopt},
+                    ResolveCase{"ExactLowerTwin", "twin/x", "twin/x"},
+                    ResolveCase{"ExactUpperTwin", "Twin/x", "Twin/x"},
+                    ResolveCase{"NoExactTwin", "TWIN/x", std::nullopt},
+                    ResolveCase{"MissingFolder", "NONE/x", std::nullopt},
+                    ResolveCase{"MissingSubfolder", "ptr/NONE/x", std::nullopt},
                     // Only ASCII letters have a case here.
-                    ResolveCase{"\xc4"
+                    ResolveCase{"HighByteHasNoCase",
+                                "\xc4"
                                 "BC/x",
                                 std::nullopt},
-                    ResolveCase{"\xe4"
+                    ResolveCase{"HighByteAsTyped",
+                                "\xe4"
                                 "BC/x",
                                 "\xe4"
-                                "bc/x"}));
+                                "bc/x"}),
+    RowLabel());
 
 TEST_F(HostPathTest, RelativePathsStartAtTheWorkingDirectory) {
   const fs::path before = fs::current_path();
