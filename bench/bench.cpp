@@ -1,7 +1,8 @@
 // Times `vek2c '*'` (standard output to a file) against the floor program over
 // directories of 1,000, 10,000 and 100,000 cursor files, and reports the
 // medians of several runs, their ratio, the time per file and the median of
-// vek2c's peak resident memory.
+// vek2c's peak resident memory. Each step is reported on standard error as
+// it ends, so that a long run shows where it is.
 //
 // usage: vek2c_bench VEK2C FLOOR [WORK_DIR [RUNS [N...]]]
 #include <fcntl.h>
@@ -62,6 +63,13 @@ Run runIn(const fs::path& dir, const std::vector<std::string>& argv, const fs::p
   return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
 }
 
+// One line on standard error for each step of the run.
+template <typename... Args>
+void progress(const char* format, Args... args) {
+  std::fprintf(stderr, format, args...);
+  std::fputc('\n', stderr);
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -105,11 +113,14 @@ int main(int argc, char* argv[]) {
 
   std::printf("%9s %12s %12s %7s %14s %10s\n", "files", "vek2c (s)", "floor (s)", "ratio",
               "vek2c/file", "peak KiB");
+  std::fflush(stdout);
   for (const int count : sizes) {
     const fs::path dir = work / std::to_string(count);
+    progress("%d files: making the directory", count);
     makeDirectory(dir, count);
     const fs::path report = work / "report.txt";
     // One run of each first, so that every timed run overwrites existing outputs.
+    progress("%d files: first run of each", count);
     runIn(dir, {vek2c, "*"}, report);
     runIn(dir, {floor}, report);
     std::vector<double> converter, floorTimes, peaks;
@@ -118,6 +129,8 @@ int main(int argc, char* argv[]) {
       converter.push_back(run.seconds);
       peaks.push_back(static_cast<double>(run.peakKib));
       floorTimes.push_back(runIn(dir, {floor}, report).seconds);
+      progress("%d files: run %d of %d: vek2c %.4f s, floor %.4f s", count, r + 1, runs,
+               run.seconds, floorTimes.back());
     }
     const double c = median(converter), f = median(floorTimes);
     std::printf("%9d %12.4f %12.4f %7.2f %11.2f us %10.0f\n", count, c, f, c / f, c / count * 1e6,
