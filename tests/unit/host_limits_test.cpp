@@ -93,7 +93,7 @@ TEST(HostLimits, TooLongArgumentCannotBeAccessed) {
   const std::string argument(4096, 'A');
   std::vector<const char*> argv{"VEK2C", argument.c_str()};
   EXPECT_EQ(vek2cMain(2, argv.data()), 1);
-  EXPECT_EQ(memfs::console(), "\r\n\r\nCannot access AAAAAAAA.VEK\r\n\r\n\a");
+  EXPECT_EQ(memfs::console(), "\n\nCannot access AAAAAAAA.VEK\n\n\a");  // a POSIX console
   EXPECT_EQ(memfs::paths(), std::vector<std::string>{"AAAAAAAA.VEK"});
 
   memfs::reset();
