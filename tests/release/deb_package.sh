@@ -30,5 +30,9 @@ grep -qi '\.c$' "$work/contents" && fail "the package holds generated sources"
 
 depends=$(dpkg-deb --field "$package" Depends)
 [[ $depends == *libc6* ]] || fail "Depends lacks libc6: $depends"
+# vekart reads and writes PNG through libpng.
+if [[ " $* " == *" vekart "* ]] && [[ $depends != *libpng* ]]; then
+  fail "Depends lacks libpng: $depends"
+fi
 [ -n "$(dpkg-deb --field "$package" Description)" ] || fail "no description"
 exit "$failed"
