@@ -64,18 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool createFails = faults & 2;
   const bool writeFails = faults & 4;
   const bool closeFails = faults & 8;
+  const bool replaceFails = faults & 16;
   const std::string earlier = "an earlier FUZZ.C\r\n";
   if (existing) {
     memfs::addFile("D\\FUZZ.C", earlier);
   }
   if (createFails) {
-    memfs::failCreate("D\\FUZZ.C");
+    memfs::failTemporaryCreate();
   }
   if (writeFails) {
-    memfs::failWriteAfter("D\\FUZZ.C", writeLimit);
+    memfs::failTemporaryWriteAfter(writeLimit);
   }
   if (closeFails) {
-    memfs::failClose("D\\FUZZ.C");
+    memfs::failTemporaryClose();
+  }
+  if (replaceFails) {
+    memfs::failReplace("D\\FUZZ.C");
   }
 
   char buffer[512];
@@ -95,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ending = "not written: the file cannot be created.\r\n";
   } else if ((writeFails && source.size() > writeLimit) || closeFails) {
     ending = "not written: writing failed.\r\n";
-    after = std::nullopt;
+  } else if (replaceFails) {
+    ending = "not written: the file cannot be created.\r\n";
   } else {
     ending = "completed.\r\n";
     after = source;
@@ -103,5 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(converted == (ending == "completed.\r\n"));
   require(memfs::console() == begin + ending);
   require(memfs::file("D\\FUZZ.C") == after);
+  // No temporary file is left behind.
+  require(memfs::paths().size() == (after ? 2u : 1u));
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "filename/file_name_parts.h"
 #include "platform/os.h"
 #include "textio/format.h"
+#include "textio/whole_file_writer.h"
 
 namespace {
 
@@ -31,19 +32,20 @@ Outcome readCursorFile(const char* path, CursorValues& values, std::uint16_t& st
 
 Outcome writePointerSourceFile(const char* path, const FileNameParts& output,
                                const CursorValues& values) {
-  const os::Handle handle = os::createForWriting(path);
-  if (handle == os::kNoHandle) {
-    return Outcome::kCannotCreate;
-  }
   char buffer[kOutputBufferSize];
-  TextWriter out(handle, buffer, kOutputBufferSize, TextWriter::Flushing::kWhenFull);
-  writePointerSource(out, output, values);
-  const bool written = out.flush();
-  if (!os::closeFile(handle) || !written) {
-    os::deleteFile(path);
-    return Outcome::kWriteFailed;
+  WholeFileWriter file(buffer, kOutputBufferSize);
+  if (file.begin(path)) {
+    writePointerSource(file.out(), output, values);
   }
-  return Outcome::kCompleted;
+  switch (file.finish()) {
+    case WholeFileWriter::Result::kReplaced:
+      return Outcome::kCompleted;
+    case WholeFileWriter::Result::kCannotCreate:
+      return Outcome::kCannotCreate;
+    case WholeFileWriter::Result::kWriteFailed:
+      break;
+  }
+  return Outcome::kWriteFailed;
 }
 
 void reportOutcome(TextWriter& console, Outcome outcome, const FileNameParts& output,

@@ -13,12 +13,9 @@ using Handle = std::int16_t;
 constexpr Handle kNoHandle = -1;
 constexpr Handle kStandardOutput = 1;
 
-// Opens an existing file for reading. Returns kNoHandle on failure.
+// Opens an existing regular file for reading, without waiting for a device or
+// a pipe. Returns kNoHandle on failure and for anything but a regular file.
 Handle openForReading(const char* path);
-
-// Creates a file with ordinary attributes, or truncates an existing one, and
-// opens it for writing. Returns kNoHandle on failure.
-Handle createForWriting(const char* path);
 
 // Reads up to `size` bytes; `done` receives the count, 0 at the end of the file.
 // Returns false when the read failed.
@@ -32,6 +29,22 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 bool closeFile(Handle handle);
 
 bool deleteFile(const char* path);
+
+// The longest name createTemporaryFile adds to its directory.
+constexpr std::uint16_t kTemporaryNameLimit = 12;
+
+// Creates a new, empty file with a name of the platform's choosing, one that no
+// cursor-file search matches, and opens it for writing. `path` holds the
+// directory, ending in a separator, with room for kTemporaryNameLimit more
+// characters; the new name is added to it. One temporary file is open at a
+// time: on POSIX, SIGINT and SIGTERM remove it until it is replaced or
+// deleted. Returns kNoHandle on failure.
+Handle createTemporaryFile(char* path);
+
+// Gives the file `from` the name `to` in the same directory, in place of any
+// file of that name (on DOS: deletes it, then renames). Returns false when
+// `to` cannot be made; then `from` is still there.
+bool replaceFile(const char* from, const char* to);
 
 bool isTerminal(Handle handle);
 
@@ -57,6 +70,10 @@ bool findFirst(const char* pattern, FindRecord& record);
 // Moves `record` to the next match. Returns false when there is none; the
 // search is then finished and holds nothing open.
 bool findNext(FindRecord& record);
+
+// Ends a search that is still open. Does nothing after a failed findFirst or
+// findNext, so a loop may call it however it stops.
+void findClose(FindRecord& record);
 
 }  // namespace os
 

@@ -20,8 +20,12 @@ struct OpenFile {
 struct State {
   std::vector<std::pair<std::string, std::string>> files;  // in creation order
   std::map<os::Handle, OpenFile> open;
-  std::set<std::string> failOpen, failCreate, failClose;
-  std::map<std::string, std::size_t> failReadAfter, failWriteAfter;
+  std::set<std::string> failOpen, failReplace;
+  std::map<std::string, std::size_t> failReadAfter;
+  bool failTemporaryCreate = false, failTemporaryClose = false;
+  std::optional<std::size_t> failTemporaryWriteAfter;
+  int temporaryCount = 0;
+  std::vector<std::string> searchDirectories;  // each search's, by its number
   std::size_t readLimit = 0;
   bool terminal = false;
   bool consoleFails = false;
@@ -55,12 +59,12 @@ std::string directoryOf(const std::string& path) {
   return separator == std::string::npos ? "" : path.substr(0, separator + 1);
 }
 
-// The search state in FindRecord::reserved: the pattern, then the index of
-// the next file to look at.
+// The search state in FindRecord::reserved: the index of the next file to look
+// at, the pattern, and the number of the search, which keeps its directory.
 struct Search {
   std::uint16_t next;
   dosnames::ShortPattern pattern;
-  char directory[7];  // long enough for the tests' directories
+  std::uint16_t number;
 };
 
 static_assert(sizeof(Search) <= sizeof(os::FindRecord::reserved));
@@ -72,7 +76,7 @@ bool searchOn(os::FindRecord& record) {
   while (search.next < files.size()) {
     const std::string& path = files[search.next++].first;
     const std::string name = path.substr(directoryOf(path).size());
-    if (directoryOf(path) == search.directory &&
+    if (directoryOf(path) == state().searchDirectories[search.number] &&
         dosnames::matchesPattern(search.pattern, name.c_str())) {
       std::strcpy(record.name, name.c_str());
       std::memcpy(record.reserved, &search, sizeof search);
@@ -117,14 +121,17 @@ void failOpen(const std::string& path) {
 void failReadAfter(const std::string& path, std::size_t bytes) {
   state().failReadAfter[path] = bytes;
 }
-void failCreate(const std::string& path) {
-  state().failCreate.insert(path);
+void failTemporaryCreate() {
+  state().failTemporaryCreate = true;
 }
-void failWriteAfter(const std::string& path, std::size_t bytes) {
-  state().failWriteAfter[path] = bytes;
+void failTemporaryWriteAfter(std::size_t bytes) {
+  state().failTemporaryWriteAfter = bytes;
 }
-void failClose(const std::string& path) {
-  state().failClose.insert(path);
+void failTemporaryClose() {
+  state().failTemporaryClose = true;
+}
+void failReplace(const std::string& path) {
+  state().failReplace.insert(path);
 }
 void limitReadSize(std::size_t bytes) {
   state().readLimit = bytes;
@@ -155,12 +162,25 @@ Handle openForReading(const char* path) {
   return memfs::openHandle(path, false);
 }
 
-Handle createForWriting(const char* path) {
-  if (state().failCreate.count(path) != 0) {
+Handle createTemporaryFile(char* path) {
+  if (state().failTemporaryCreate) {
     return kNoHandle;
   }
+  const int number = 10000 + ++state().temporaryCount % 10000;
+  std::strcat(path, ("TEMP" + std::to_string(number).substr(1)).c_str());
   memfs::addFile(path, "");
   return memfs::openHandle(path, true);
+}
+
+bool replaceFile(const char* from, const char* to) {
+  std::string* bytes = memfs::find(from);
+  if (bytes == nullptr || state().failReplace.count(to) != 0) {
+    return false;
+  }
+  const std::string contents = *bytes;
+  deleteFile(from);
+  memfs::addFile(to, contents);
+  return true;
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -203,9 +223,8 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
   }
   std::string& contents = *memfs::find(open->second.path);
   std::size_t count = size;
-  const auto fault = state().failWriteAfter.find(open->second.path);
-  if (fault != state().failWriteAfter.end()) {
-    count = std::min(count, fault->second - std::min(fault->second, contents.size()));
+  if (const auto limit = state().failTemporaryWriteAfter) {
+    count = std::min(count, *limit - std::min(*limit, contents.size()));
   }
   contents.append(bytes, count);
   done = static_cast<std::uint16_t>(count);
@@ -217,7 +236,7 @@ bool closeFile(Handle handle) {
   if (open == state().open.end()) {
     return false;
   }
-  const bool fails = open->second.writing && state().failClose.count(open->second.path) != 0;
+  const bool fails = open->second.writing && state().failTemporaryClose;
   state().open.erase(open);
   return !fails;
 }
@@ -238,17 +257,21 @@ bool isTerminal(Handle handle) {
 bool findFirst(const char* pattern, FindRecord& record) {
   const std::string directory = memfs::directoryOf(pattern);
   memfs::Search search{};
-  if (directory.size() >= sizeof search.directory ||
-      !dosnames::compilePattern(pattern + directory.size(), search.pattern)) {
+  if (!dosnames::compilePattern(pattern + directory.size(), search.pattern)) {
     return false;
   }
-  std::strcpy(search.directory, directory.c_str());
+  search.number = static_cast<std::uint16_t>(state().searchDirectories.size());
+  state().searchDirectories.push_back(directory);
   std::memcpy(record.reserved, &search, sizeof search);
   return memfs::searchOn(record);
 }
 
 bool findNext(FindRecord& record) {
   return memfs::searchOn(record);
+}
+
+void findClose(FindRecord&) {
+  // An in-memory search holds nothing open.
 }
 
 }  // namespace os

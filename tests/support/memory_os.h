@@ -19,14 +19,17 @@ std::optional<std::string> file(const std::string& path);
 // Names that a search returns in this order; a name added twice keeps its place.
 std::vector<std::string> paths();
 
+// Temporary files are named TEMPnnnn (no extension) in their directory.
+
 // Faults: opening `path` fails; reads of `path` fail once `bytes` were read;
-// creating `path` fails; writes to `path` fail once `bytes` were written;
-// closing a file written to `path` fails.
+// creating a temporary file fails; writes to each temporary file fail once
+// `bytes` were written; closing a temporary file fails; replacing `path` fails.
 void failOpen(const std::string& path);
 void failReadAfter(const std::string& path, std::size_t bytes);
-void failCreate(const std::string& path);
-void failWriteAfter(const std::string& path, std::size_t bytes);
-void failClose(const std::string& path);
+void failTemporaryCreate();
+void failTemporaryWriteAfter(std::size_t bytes);
+void failTemporaryClose();
+void failReplace(const std::string& path);
 
 // Each read returns at most this many bytes (default: all that was asked).
 void limitReadSize(std::size_t bytes);

@@ -57,51 +57,42 @@ class ConvertFailureTest : public ConvertFileTest,
 TEST_P(ConvertFailureTest, KeepsOldOutput) {
   memfs::addFile("sub\\ARROW.C", kKept);
   GetParam().arrange();
+  const auto before = memfs::paths();
   EXPECT_EQ(convert("sub\\ARROW.VEK", false),
             std::string("\r\nARROW.VEK => ARROW.C not written: ") + GetParam().ending + "\r\n");
   EXPECT_EQ(memfs::file("sub\\ARROW.C"), kKept);
+  EXPECT_EQ(memfs::paths(), before);  // and no temporary file is left
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConvertFailureTest,
-    testing::Values(FailureCase{"CannotOpen", [] { memfs::failOpen("sub\\ARROW.VEK"); },
-                                "the cursor file cannot be read."},
-                    FailureCase{"ReadFails",
-                                [] {
-                                  memfs::limitReadSize(10);
-                                  memfs::failReadAfter("sub\\ARROW.VEK", 20);
-                                },
-                                "the cursor file cannot be read."},
-                    FailureCase{"ReadFailsAtTheEnd",  // the last number may be cut short
-                                [] {
-                                  memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n") + "34");
-                                  memfs::limitReadSize(numbers(1, 33, "\r\n").size() + 1);
-                                  memfs::failReadAfter("sub\\ARROW.VEK",
-                                                       numbers(1, 33, "\r\n").size() + 1);
-                                },
-                                "the cursor file cannot be read."},
-                    FailureCase{"Empty", [] { memfs::addFile("sub\\ARROW.VEK", ""); },
-                                "value 1 of 34 is missing or not a number."},
-                    FailureCase{"Short",
-                                [] { memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n")); },
-                                "value 34 of 34 is missing or not a number."},
-                    FailureCase{"CannotCreate", [] { memfs::failCreate("sub\\ARROW.C"); },
-                                "the file cannot be created."}),
+    testing::Values(
+        FailureCase{"CannotOpen", [] { memfs::failOpen("sub\\ARROW.VEK"); },
+                    "the cursor file cannot be read."},
+        FailureCase{"ReadFails",
+                    [] {
+                      memfs::limitReadSize(10);
+                      memfs::failReadAfter("sub\\ARROW.VEK", 20);
+                    },
+                    "the cursor file cannot be read."},
+        FailureCase{"ReadFailsAtTheEnd",  // the last number may be cut short
+                    [] {
+                      memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n") + "34");
+                      memfs::limitReadSize(numbers(1, 33, "\r\n").size() + 1);
+                      memfs::failReadAfter("sub\\ARROW.VEK", numbers(1, 33, "\r\n").size() + 1);
+                    },
+                    "the cursor file cannot be read."},
+        FailureCase{"Empty", [] { memfs::addFile("sub\\ARROW.VEK", ""); },
+                    "value 1 of 34 is missing or not a number."},
+        FailureCase{"Short", [] { memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n")); },
+                    "value 34 of 34 is missing or not a number."},
+        FailureCase{"CannotCreate", [] { memfs::failTemporaryCreate(); },
+                    "the file cannot be created."},
+        FailureCase{"CannotReplace", [] { memfs::failReplace("sub\\ARROW.C"); },
+                    "the file cannot be created."},
+        FailureCase{"WriteFails", [] { memfs::failTemporaryWriteAfter(100); }, "writing failed."},
+        FailureCase{"CloseFails", [] { memfs::failTemporaryClose(); }, "writing failed."}),
     RowLabel());
-
-TEST_F(ConvertFileTest, FailedWriteDeletesTheIncompleteFile) {
-  memfs::failWriteAfter("sub\\ARROW.C", 100);
-  EXPECT_EQ(convert("sub\\ARROW.VEK", false),
-            "\r\nARROW.VEK => ARROW.C not written: writing failed.\r\n");
-  EXPECT_FALSE(memfs::file("sub\\ARROW.C").has_value());
-}
-
-TEST_F(ConvertFileTest, FailedCloseDeletesTheIncompleteFile) {
-  memfs::failClose("sub\\ARROW.C");
-  EXPECT_EQ(convert("sub\\ARROW.VEK", false),
-            "\r\nARROW.VEK => ARROW.C not written: writing failed.\r\n");
-  EXPECT_FALSE(memfs::file("sub\\ARROW.C").has_value());
-}
 
 TEST_F(ConvertFileTest, ValuesNeverCarryOverFromTheFileBefore) {
   memfs::addFile("B.VEK", "-1 -1");

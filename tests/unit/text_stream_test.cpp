@@ -106,14 +106,15 @@ TEST_F(TextWriterTest, TerminalOutputGoesOutAfterEachPrint) {
 }
 
 TEST_F(TextWriterTest, FailedWriteIsReportedAndLaterOutputDropped) {
-  const os::Handle handle = os::createForWriting("OUT");
-  memfs::failWriteAfter("OUT", 4);
+  char path[16] = "";
+  const os::Handle handle = os::createTemporaryFile(path);
+  memfs::failTemporaryWriteAfter(4);
   char buffer[4];
   TextWriter out(handle, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull);
   print(out, "abcdefgh\n");
   EXPECT_TRUE(out.failed());
   EXPECT_FALSE(out.flush());
-  EXPECT_EQ(memfs::file("OUT"), "abcd");
+  EXPECT_EQ(memfs::file(path), "abcd");
 }
 
 }  // namespace

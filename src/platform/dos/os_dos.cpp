@@ -12,6 +12,7 @@ struct Registers {
   std::uint16_t bx = 0;
   std::uint16_t cx = 0;
   std::uint16_t dx = 0;
+  std::uint16_t di = 0;  // with ES, which is DS in a .COM program
 };
 
 // Calls INT 21h; returns false when DOS sets the carry flag. AX and DX come
@@ -20,7 +21,7 @@ bool callDos(Registers& r) {
   bool carry;
   asm volatile("int $0x21"
                : "+a"(r.ax), "+d"(r.dx), "=@ccc"(carry)
-               : "b"(r.bx), "c"(r.cx)
+               : "b"(r.bx), "c"(r.cx), "D"(r.di)
                : "memory");
   return !carry;
 }
@@ -42,6 +43,14 @@ bool transfer(std::uint16_t function, Handle handle, const void* buffer, std::ui
   return ok;
 }
 
+constexpr std::uint16_t kIsDevice = 0x80;
+
+// IOCTL "get device information": bit 7 of DX is set for a character device.
+bool isDevice(Handle handle) {
+  Registers r{0x4400, static_cast<std::uint16_t>(handle)};
+  return callDos(r) && (r.dx & kIsDevice) != 0;
+}
+
 void setTransferArea(FindRecord& record) {
   Registers r{0x1a00, 0, 0, offsetOf(&record)};
   callDos(r);
@@ -50,11 +59,14 @@ void setTransferArea(FindRecord& record) {
 }  // namespace
 
 Handle openForReading(const char* path) {
-  return openWith(0x3d00, path);
-}
-
-Handle createForWriting(const char* path) {
-  return openWith(0x3c00, path);
+  // Device names such as CON, NUL or AUX open in every directory: they are
+  // never read as files.
+  const Handle handle = openWith(0x3d00, path);
+  if (handle != kNoHandle && isDevice(handle)) {
+    closeFile(handle);
+    return kNoHandle;
+  }
+  return handle;
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -76,9 +88,20 @@ bool deleteFile(const char* path) {
 }
 
 bool isTerminal(Handle handle) {
-  constexpr std::uint16_t kIsDevice = 0x80;
-  Registers r{0x4400, static_cast<std::uint16_t>(handle)};
-  return callDos(r) && (r.dx & kIsDevice) != 0;
+  return isDevice(handle);
+}
+
+Handle createTemporaryFile(char* path) {
+  // "Create unique file" adds a name of eight characters and no extension.
+  Registers r{0x5a00, 0, 0, offsetOf(path)};  // attribute 0: an ordinary file
+  return callDos(r) ? static_cast<Handle>(r.ax) : kNoHandle;
+}
+
+bool replaceFile(const char* from, const char* to) {
+  // DOS renames only to a free name. A device name cannot be deleted or made.
+  deleteFile(to);
+  Registers r{0x5600, 0, 0, offsetOf(from), offsetOf(to)};
+  return callDos(r);
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
@@ -91,6 +114,10 @@ bool findNext(FindRecord& record) {
   setTransferArea(record);
   Registers r{0x4f00};
   return callDos(r);
+}
+
+void findClose(FindRecord&) {
+  // A DOS search holds nothing open: its state is all in the record.
 }
 
 }  // namespace os

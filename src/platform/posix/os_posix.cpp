@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
@@ -82,6 +86,78 @@ bool searchOn(FindRecord& record) {
   return false;
 }
 
+// The temporary file being written, as a host path, so that SIGINT and SIGTERM
+// can remove it before the program ends. Its name holds the process id: no
+// other live process makes it, so the handler may unlink it a moment before
+// it is created or after it was renamed, and nothing else is lost.
+hostpath::HostPath pendingTemporary;
+volatile std::sig_atomic_t temporaryIsPending = 0;
+
+extern "C" void removeTemporaryAndEnd(int number) {
+  if (temporaryIsPending != 0) {
+    unlink(pendingTemporary);
+  }
+  // The handler was reset to the default action on entry: the signal, raised
+  // again, ends the program with its usual status.
+  raise(number);
+}
+
+void setTemporaryPending(bool pending) {
+  // The name is complete before the handler may read it.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  temporaryIsPending = pending ? 1 : 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+// The process id, for the temporary names; 0 until the first one is made.
+unsigned long processId = 0;
+
+// Before the first temporary file: notes the process id, and installs the
+// handler for both signals, except where a signal is ignored.
+void prepareTemporaries() {
+  if (processId != 0) {
+    return;
+  }
+  processId = static_cast<unsigned long>(getpid());
+  struct sigaction action = {};
+  action.sa_handler = removeTemporaryAndEnd;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM}) {
+    sigaddset(&action.sa_mask, signal);
+  }
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction previous;
+    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+      sigaction(signal, &action, nullptr);
+    }
+  }
+}
+
+// The temporary names: a dot, so that no search matches them and a stray one
+// is recognisable, "vek2c", the process id in five base-36 digits, and one
+// digit that counts the names tried (left behind by an earlier process of the
+// same id).
+constexpr char kTemporaryPrefix[] = ".vek2c";
+constexpr std::size_t kIdDigits = 5;
+constexpr int kTemporaryAttempts = 36;
+static_assert(sizeof kTemporaryPrefix - 1 + kIdDigits + 1 == kTemporaryNameLimit,
+              "the temporary name must fit its limit");
+
+constexpr char kBase36[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+void makeTemporaryName(char* name, int attempt) {
+  std::memcpy(name, kTemporaryPrefix, sizeof kTemporaryPrefix - 1);
+  name += sizeof kTemporaryPrefix - 1;
+  unsigned long value = processId;
+  for (std::size_t i = kIdDigits; i-- > 0;) {
+    name[i] = kBase36[value % 36];
+    value /= 36;
+  }
+  name[kIdDigits] = kBase36[attempt];
+  name[kIdDigits + 1] = '\0';
+}
+
 }  // namespace
 
 Handle openForReading(const char* path) {
@@ -89,16 +165,14 @@ Handle openForReading(const char* path) {
   if (!hostpath::resolve(path, host)) {
     return kNoHandle;
   }
-  return toHandle(open(host, O_RDONLY | O_CLOEXEC));
-}
-
-Handle createForWriting(const char* path) {
-  hostpath::HostPath host;
-  if (!hostpath::resolve(path, host)) {
+  // O_NONBLOCK: a FIFO or a device put in the file's place cannot block.
+  const int fd = open(host, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info;
+  if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    close(fd);
     return kNoHandle;
   }
-  // O_NONBLOCK makes a FIFO without a reader fail here instead of blocking.
-  return toHandle(open(host, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666));
+  return toHandle(fd);
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -132,7 +206,55 @@ bool closeFile(Handle handle) {
 
 bool deleteFile(const char* path) {
   hostpath::HostPath host;
-  return hostpath::resolve(path, host) && unlink(host) == 0;
+  if (!hostpath::resolve(path, host) || unlink(host) != 0) {
+    return false;
+  }
+  if (temporaryIsPending != 0 && std::strcmp(host, pendingTemporary) == 0) {
+    setTemporaryPending(false);
+  }
+  return true;
+}
+
+Handle createTemporaryFile(char* path) {
+  prepareTemporaries();
+  char* name = path + std::strlen(path);
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    makeTemporaryName(name, attempt);
+    setTemporaryPending(false);
+    if (!hostpath::resolve(path, pendingTemporary)) {
+      break;
+    }
+    setTemporaryPending(true);
+    const int fd = open(pendingTemporary,
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      const Handle handle = toHandle(fd);
+      if (handle == kNoHandle) {
+        deleteFile(path);
+      }
+      return handle;
+    }
+    if (errno != EEXIST) {
+      break;
+    }
+  }
+  setTemporaryPending(false);
+  *name = '\0';
+  return kNoHandle;
+}
+
+bool replaceFile(const char* from, const char* to) {
+  hostpath::HostPath hostFrom;
+  hostpath::HostPath hostTo;
+  // One rename: a link named `to` is replaced, never followed.
+  if (!hostpath::resolve(from, hostFrom) || !hostpath::resolve(to, hostTo) ||
+      std::rename(hostFrom, hostTo) != 0) {
+    return false;
+  }
+  if (temporaryIsPending != 0 && std::strcmp(hostFrom, pendingTemporary) == 0) {
+    setTemporaryPending(false);
+  }
+  return true;
 }
 
 bool isTerminal(Handle handle) {
@@ -140,6 +262,7 @@ bool isTerminal(Handle handle) {
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
+  storeState(record, SearchState{});  // nothing open until the directory is
   hostpath::HostPath directory;
   if (!hostpath::resolve(pattern, directory)) {
     return false;
@@ -161,6 +284,15 @@ bool findFirst(const char* pattern, FindRecord& record) {
 
 bool findNext(FindRecord& record) {
   return searchOn(record);
+}
+
+void findClose(FindRecord& record) {
+  SearchState state = loadState(record);
+  if (state.directory != nullptr) {
+    closedir(state.directory);
+    state.directory = nullptr;
+    storeState(record, state);
+  }
 }
 
 }  // namespace os

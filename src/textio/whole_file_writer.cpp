@@ -1,0 +1,69 @@
+#include "textio/whole_file_writer.h"
+
+#include <cstddef>
+
+#include "freestanding/copy_bytes.h"
+
+WholeFileWriter::WholeFileWriter(char* buffer, std::uint16_t capacity)
+    : buffer_(buffer),
+      capacity_(capacity),
+      out_(os::kNoHandle, buffer, capacity, TextWriter::Flushing::kWhenFull) {}
+
+WholeFileWriter::~WholeFileWriter() {
+  discard();
+}
+
+bool WholeFileWriter::begin(const char* target) {
+  discard();
+  std::size_t length = 0;
+  std::size_t directoryLength = 0;
+  for (; target[length] != '\0'; ++length) {
+    if (length == kPathStorage - 1) {
+      return false;
+    }
+    if (isPathSeparator(target[length]) || target[length] == ':') {
+      directoryLength = length + 1;
+    }
+  }
+  copyBytes(target_, target, length + 1);
+
+  copyBytes(temporary_, target, directoryLength);
+  if (directoryLength == 0 || !isPathSeparator(target[directoryLength - 1])) {
+    temporary_[directoryLength++] = '.';
+    temporary_[directoryLength++] = '\\';
+  }
+  temporary_[directoryLength] = '\0';
+
+  handle_ = os::createTemporaryFile(temporary_);
+  if (handle_ == os::kNoHandle) {
+    return false;
+  }
+  out_ = TextWriter(handle_, buffer_, capacity_, TextWriter::Flushing::kWhenFull);
+  return true;
+}
+
+WholeFileWriter::Result WholeFileWriter::finish() {
+  if (handle_ == os::kNoHandle) {
+    return Result::kCannotCreate;
+  }
+  const bool written = out_.flush();
+  const bool closed = os::closeFile(handle_);
+  handle_ = os::kNoHandle;
+  if (!written || !closed) {
+    os::deleteFile(temporary_);
+    return Result::kWriteFailed;
+  }
+  if (!os::replaceFile(temporary_, target_)) {
+    os::deleteFile(temporary_);
+    return Result::kCannotCreate;
+  }
+  return Result::kReplaced;
+}
+
+void WholeFileWriter::discard() {
+  if (handle_ != os::kNoHandle) {
+    os::closeFile(handle_);
+    handle_ = os::kNoHandle;
+    os::deleteFile(temporary_);
+  }
+}
