@@ -19,6 +19,9 @@
 #   dos-drive  (optional) the drive letter the case's tree must be on under DOS
 #   stdout-full (optional) standard output goes to /dev/full; stdout must be empty
 #   preload    (optional) the program runs with the fault library in $VEK2C_FAULT_PRELOAD
+#   file-size-limit (optional) the run's file-size limit in KiB (ulimit -f), with
+#              SIGXFSZ ignored, so that writes beyond it fail; standard output
+#              then goes through a pipe, free of the limit (POSIX only)
 
 # prepare_case CASE_DIR TREE: fills TREE with the case's starting files. The
 # names of the regular files that setup made go to TREE.made, their checksums

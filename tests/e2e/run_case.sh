@@ -18,5 +18,15 @@ target=$stdout
 [ -e "$case_dir/stdout-full" ] && target=/dev/full
 preload=()
 [ -e "$case_dir/preload" ] && preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}")
-(cd "$work/tree" && "${preload[@]}" timeout 20 "$program" "${args[@]}" > "$target" < /dev/null)
-verify_case "$case_dir" "$work/tree" "$stdout" "$?" lf
+run() {
+  (cd "$work/tree" && "${preload[@]}" timeout 20 "$@" "$program" "${args[@]}" < /dev/null)
+}
+if [ -e "$case_dir/file-size-limit" ]; then
+  run bash -c 'trap "" XFSZ; ulimit -f "$0" && exec "$@"' "$(cat "$case_dir/file-size-limit")" |
+    cat > "$target"
+  status=${PIPESTATUS[0]}
+else
+  run > "$target"
+  status=$?
+fi
+verify_case "$case_dir" "$work/tree" "$stdout" "$status" lf
