@@ -41,6 +41,7 @@ int convertMatches(const char* argument, TextWriter& console) {
       allConverted = false;
     }
   } while (os::findNext(record));
+  os::findClose(record);
   return allConverted ? 0 : 1;
 }
 

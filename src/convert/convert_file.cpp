@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "convert/cursor_reader.h"
+#include "convert/input_precedence.h"
 #include "convert/pointer_source.h"
 #include "filename/file_name_parts.h"
 #include "platform/os.h"
@@ -11,7 +12,14 @@
 
 namespace {
 
-enum class Outcome { kCompleted, kUnreadable, kValueMissing, kCannotCreate, kWriteFailed };
+enum class Outcome {
+  kCompleted,
+  kUnreadable,
+  kValueMissing,
+  kCannotCreate,
+  kWriteFailed,
+  kWrittenByAnother,
+};
 
 // Large enough for the whole pointer source, so it goes out in one write.
 constexpr std::uint16_t kOutputBufferSize = 1024;
@@ -68,6 +76,10 @@ void reportOutcome(TextWriter& console, Outcome outcome, const FileNameParts& ou
     case Outcome::kWriteFailed:
       print(console, "%s%s not written: writing failed.\n", output.name, output.ext);
       break;
+    case Outcome::kWrittenByAnother:
+      print(console, "%s%s not written: another cursor file of this run writes it.\n", output.name,
+            output.ext);
+      break;
   }
 }
 
@@ -87,7 +99,8 @@ bool convertFile(const char* path, TextWriter& console) {
 
   CursorValues values = {};
   std::uint16_t stored = 0;
-  Outcome outcome = readCursorFile(local, values, stored);
+  Outcome outcome = yieldsToPreferredInput(local) ? Outcome::kWrittenByAnother
+                                                  : readCursorFile(local, values, stored);
 
   replaceExtension(parts, ".C");
   mergePath(parts, local);

@@ -32,6 +32,18 @@ TEST_F(FrontEndTest, GoesOnAfterAFailureAndReportsItInTheStatus) {
   EXPECT_TRUE(memfs::file("C.C").has_value());
 }
 
+TEST_F(FrontEndTest, MatchesThatShareAnOutputWriteItOnce) {
+  memfs::addFile("ARROW.vek", numbers(1, 34, "\n"));
+  memfs::addFile("ARROW.VEK", numbers(2, 35, "\n"));
+  memfs::addFile("ARROW.Vek", numbers(1, 34, "\n"));
+  EXPECT_EQ(run({"ARROW"}), 1);
+  EXPECT_EQ(memfs::console(),
+            "\r\nARROW.vek => ARROW.C not written: another cursor file of this run writes it.\r\n"
+            "\r\nARROW.VEK => ARROW.C completed.\r\n"
+            "\r\nARROW.Vek => ARROW.C not written: another cursor file of this run writes it.\r\n");
+  EXPECT_NE(memfs::file("ARROW.C")->find("   34, 35,"), std::string::npos);
+}
+
 TEST_F(FrontEndTest, CreatedSourcesNeverBecomeMatches) {
   memfs::addFile("A.VEK", numbers(1, 34, "\n"));
   EXPECT_EQ(run({"*.*"}), 0);

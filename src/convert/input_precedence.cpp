@@ -1,0 +1,81 @@
+#include "convert/input_precedence.h"
+
+#include <cstdint>
+
+#include "filename/file_name_parts.h"
+#include "platform/os.h"
+
+namespace {
+
+bool isLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+
+bool isLetter(char c) {
+  return isLower(c) || (c >= 'A' && c <= 'Z');
+}
+
+char withCase(char c, bool lower) {
+  const char upper = isLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+  return lower ? static_cast<char>(upper - 'A' + 'a') : upper;
+}
+
+bool isReadable(const char* path) {
+  const os::Handle handle = os::openForReading(path);
+  if (handle == os::kNoHandle) {
+    return false;
+  }
+  os::closeFile(handle);
+  return true;
+}
+
+}  // namespace
+
+bool yieldsToPreferredInput(const char* path) {
+  PathBuffer sibling;
+  std::uint16_t length = 0;
+  std::uint16_t ext = 0;  // the first character after the last dot of the name
+  for (; path[length] != '\0'; ++length) {
+    if (length == kPathStorage - 1) {
+      return false;
+    }
+    sibling[length] = path[length];
+    if (path[length] == '.') {
+      ext = static_cast<std::uint16_t>(length + 1);
+    } else if (isPathSeparator(path[length])) {
+      ext = 0;
+    }
+  }
+  sibling[length] = '\0';
+  if (ext == 0) {
+    return false;
+  }
+
+  // The spelling of the extension as a number: one bit for each letter, set
+  // for lower case, the first letter the highest. Upper case sorts before lower
+  // case, so the spellings that come first are exactly the smaller numbers.
+  std::uint16_t letters = 0;
+  std::uint16_t own = 0;
+  for (std::uint16_t i = ext; i < length; ++i) {
+    if (isLetter(path[i])) {
+      own = static_cast<std::uint16_t>(own << 1 | (isLower(path[i]) ? 1 : 0));
+      ++letters;
+    }
+  }
+  if (letters > kExtLimit - 1) {
+    return false;  // not an extension a search reports
+  }
+  for (std::uint16_t spelling = 0; spelling < own; ++spelling) {
+    std::uint16_t bit = letters;
+    for (std::uint16_t i = ext; i < length; ++i) {
+      if (isLetter(path[i])) {
+        --bit;
+        sibling[i] = withCase(path[i], (spelling >> bit & 1) != 0);
+      }
+    }
+    if (isReadable(sibling)) {
+      return true;
+    }
+  }
+  return false;
+}
