@@ -18,7 +18,8 @@
 #   dos-only   (optional) why the case cannot run on a POSIX host
 #   dos-drive  (optional) the drive letter the case's tree must be on under DOS
 #   stdout-full (optional) standard output goes to /dev/full; stdout must be empty
-#   preload    (optional) the program runs with the fault library in $VEK2C_FAULT_PRELOAD
+#   preload    (optional) the program runs with the fault library in $VEK2C_FAULT_PRELOAD,
+#              with the environment settings this file holds, one a line
 #   file-size-limit (optional) the run's file-size limit in KiB (ulimit -f), with
 #              SIGXFSZ ignored, so that writes beyond it fail; standard output
 #              then goes through a pipe, free of the limit (POSIX only)

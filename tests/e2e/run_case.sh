@@ -17,7 +17,10 @@ stdout=$work/stdout
 target=$stdout
 [ -e "$case_dir/stdout-full" ] && target=/dev/full
 preload=()
-[ -e "$case_dir/preload" ] && preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}")
+if [ -e "$case_dir/preload" ]; then
+  mapfile -t faults < "$case_dir/preload"
+  preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}" "${faults[@]}")
+fi
 run() {
   (cd "$work/tree" && "${preload[@]}" timeout 20 "$@" "$program" "${args[@]}" < /dev/null)
 }
