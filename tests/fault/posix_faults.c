@@ -8,7 +8,11 @@
                                the program opens it
      VEK2C_FAULT_EINTR=1       every other read and write fails with EINTR
      VEK2C_FAULT_SHORT=1       every read and write moves at most 3 bytes
-     VEK2C_FAULT_UNKNOWN=1     the directory search reports no file types */
+     VEK2C_FAULT_UNKNOWN=1     the directory search reports no file types
+     VEK2C_FAULT_STOP_AT=N     the Nth write to a temporary file of the program
+                               stores half its bytes, then the program stops
+                               itself (SIGSTOP), so that a test can interrupt
+                               it at that moment */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -17,6 +21,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +40,14 @@ static int names(const char* variable, const char* path) {
 
 typedef int (*OpenFunction)(const char*, int, ...);
 
+/* The temporary file the program has open, by the name it gives them. */
+static int temporaryFd = -1;
+
+static int isTemporaryName(const char* path) {
+  const char* name = strrchr(path, '/');
+  return strncmp(name != NULL ? name + 1 : path, ".vek2c", 6) == 0;
+}
+
 static int openWithFaults(const char* name, const char* path, int flags, va_list rest) {
   mode_t mode = (flags & O_CREAT) ? (mode_t)va_arg(rest, int) : 0;
   if (names("VEK2C_FAULT_VANISH", path)) {
@@ -47,7 +60,11 @@ static int openWithFaults(const char* name, const char* path, int flags, va_list
   void* symbol = next(name);
   OpenFunction real;
   memcpy(&real, &symbol, sizeof real); /* ISO C has no cast from data to function pointers */
-  return real(path, flags, mode);
+  const int fd = real(path, flags, mode);
+  if (fd >= 0 && isTemporaryName(path)) {
+    temporaryFd = fd;
+  }
+  return fd;
 }
 
 int open(const char* path, int flags, ...) {
@@ -94,14 +111,25 @@ ssize_t read(int fd, void* buffer, size_t size) {
 }
 
 ssize_t write(int fd, const void* buffer, size_t size) {
-  const long allowed = transferSize(size);
+  static long temporaryWrites;
+  const char* stopAt = getenv("VEK2C_FAULT_STOP_AT");
+  long allowed = transferSize(size);
+  int stop = 0;
+  if (stopAt != NULL && fd == temporaryFd && ++temporaryWrites == atol(stopAt)) {
+    allowed = (long)size / 2;
+    stop = 1;
+  }
   if (allowed < 0) {
     return -1;
   }
   void* symbol = next("write");
   WriteFunction real;
   memcpy(&real, &symbol, sizeof real);
-  return real(fd, buffer, (size_t)allowed);
+  const ssize_t written = real(fd, buffer, (size_t)allowed);
+  if (stop) {
+    raise(SIGSTOP);
+  }
+  return written;
 }
 
 typedef struct dirent* (*ReaddirFunction)(DIR*);
