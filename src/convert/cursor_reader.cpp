@@ -5,7 +5,7 @@
 namespace {
 
 // The white space a value's format skips after its number. A zero byte met
-// there ends the skip and is consumed with it.
+// there ends the skip and is consumed with it (a DOS quirk, kept on purpose).
 void skipAfterValue(TextReader& in) {
   skipWhiteSpace(in);
   if (in.peek() == 0) {

@@ -38,6 +38,8 @@ void appendDriveAndDir(PathWriter& writer, const FileNameParts& parts) {
     while (last + 1 < kDirLimit && parts.dir[last + 1] != '\0') {
       ++last;
     }
+    // A dir cut at its limit before its separator gets a backslash all the
+    // same (a DOS quirk, kept on purpose).
     if (!isPathSeparator(parts.dir[last])) {
       writer.append('\\');
     }

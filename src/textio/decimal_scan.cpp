@@ -2,6 +2,8 @@
 
 namespace {
 
+// A number ends after this many characters, its sign included (a DOS quirk,
+// kept on purpose).
 constexpr std::uint16_t kWidthLimit = 32767;
 
 bool isDigit(int c) {

@@ -45,6 +45,8 @@ void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::
     }
     const char conversion = *p == '%' ? p[1] : '\0';
     if (conversion != 's' && conversion != 'd' && conversion != 'x') {
+      // '%' is no escape: before any other character, '%' too, it stands as it
+      // is (a DOS quirk, kept on purpose).
       out.put(*p);
       continue;
     }

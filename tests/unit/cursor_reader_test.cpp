@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "65535 65536 -32768 -32769 4294967295 4294967296 -4294967295",
                              {0xffff, 0, 0x8000, 0x7fff, 0xffff, 0xffff, 1}},
                     ReadCase{"BaseIsAlwaysTen", "017 0x1F", {17, 0}},
+                    ReadCase{"WholeNumberOf32767Characters", kZeros.substr(1) + "5", {5}},
                     ReadCase{"NumberOf32767Characters", kZeros + "5", {0, 5}},
                     ReadCase{"SignCountsInTheWidth", "-" + kZeros.substr(1) + "7", {0, 7}},
                     ReadCase{"ZeroAfterNumberSkipped", std::string("1\0 2 \0\t3", 8), {1, 2, 3}},
