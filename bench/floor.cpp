@@ -1,6 +1,7 @@
 // The least I/O any converter of a directory must do: read the directory once
-// and, for each .VEK file, read it whole and write a file of the same size
-// under the .C name. The benchmark holds vek2c against this.
+// and, for each .VEK file, read it whole, write a new file of the same size and
+// rename it to the .C name (an existing .C is replaced only by a complete
+// file). The benchmark holds vek2c against this.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,12 +33,16 @@ int main() {
     }
     std::memcpy(output, entry->d_name, length - 4);
     std::strcpy(output + length - 4, ".C");
-    const int out = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const char temporary[] = ".floor-temporary";
+    const int out = open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (out >= 0) {
       if (write(out, buffer, static_cast<std::size_t>(size)) != size) {
         std::perror(output);
       }
       close(out);
+      if (std::rename(temporary, output) != 0) {
+        std::perror(output);
+      }
     }
   }
   closedir(directory);

@@ -1,1 +1,0 @@
-../../../fixtures/DANGLING.C

@@ -1,1 +1,0 @@
-../../../fixtures/OUTSIDE.C

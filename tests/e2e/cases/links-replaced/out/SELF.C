@@ -1,1 +1,0 @@
-../../../fixtures/SELF.C
