@@ -30,15 +30,15 @@ bool closeFile(Handle handle);
 
 bool deleteFile(const char* path);
 
-// The longest name createTemporaryFile adds to its directory.
-constexpr std::uint16_t kTemporaryNameLimit = 12;
+// The most characters createTemporaryFile adds to the directory it is given.
+constexpr std::uint16_t kTemporaryNameLimit = 14;
 
 // Creates a new, empty file with a name of the platform's choosing, one that no
 // cursor-file search matches, and opens it for writing. `path` holds the
-// directory, ending in a separator, with room for kTemporaryNameLimit more
-// characters; the new name is added to it. One temporary file is open at a
-// time: on POSIX, SIGINT and SIGTERM remove it until it is replaced or
-// deleted. Returns kNoHandle on failure.
+// directory part of a path: empty, a drive, or ending in a separator, with
+// room for kTemporaryNameLimit more characters; the new file's name is added
+// to it. One temporary file is open at a time: on POSIX, SIGINT and SIGTERM
+// remove it until it is replaced or deleted. Returns kNoHandle on failure.
 Handle createTemporaryFile(char* path);
 
 // Gives the file `from` the name `to` in the same directory, in place of any

@@ -28,10 +28,6 @@ bool WholeFileWriter::begin(const char* target) {
   copyBytes(target_, target, length + 1);
 
   copyBytes(temporary_, target, directoryLength);
-  if (directoryLength == 0 || !isPathSeparator(target[directoryLength - 1])) {
-    temporary_[directoryLength++] = '.';
-    temporary_[directoryLength++] = '\\';
-  }
   temporary_[directoryLength] = '\0';
 
   handle_ = os::createTemporaryFile(temporary_);

@@ -47,9 +47,9 @@ class WholeFileWriter {
   std::uint16_t capacity_;
   TextWriter out_;
   os::Handle handle_ = os::kNoHandle;
-  PathBuffer target_ = {};
-  // The target's directory, ".\" when it names none, then the temporary name.
-  char temporary_[kPathStorage + 2 + os::kTemporaryNameLimit] = {};
+  PathBuffer target_;
+  // The target's directory, then the temporary name.
+  char temporary_[kPathStorage + os::kTemporaryNameLimit];
 };
 
 #endif  // VEK2C_TEXTIO_WHOLE_FILE_WRITER_H

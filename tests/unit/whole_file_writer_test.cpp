@@ -25,8 +25,8 @@ TEST_F(WholeFileWriterTest, WritesBesideTheTargetAndReplacesIt) {
   } const cases[] = {
       {"sub\\ARROW.C", "sub\\TEMP0001"},
       {"a/b/ARROW.C", "a/b/TEMP0001"},
-      {"ARROW.C", ".\\TEMP0001"},
-      {"Q:ARROW.C", "Q:.\\TEMP0001"},
+      {"ARROW.C", "TEMP0001"},
+      {"Q:ARROW.C", "Q:TEMP0001"},
   };
   for (const auto& c : cases) {
     memfs::reset();

@@ -92,7 +92,17 @@ bool isTerminal(Handle handle) {
 }
 
 Handle createTemporaryFile(char* path) {
-  // "Create unique file" adds a name of eight characters and no extension.
+  // "Create unique file" adds a name of eight characters and no extension to
+  // a directory that ends in a backslash; ".\" names the current one.
+  char* end = path;
+  while (*end != '\0') {
+    ++end;
+  }
+  if (end == path || (end[-1] != '\\' && end[-1] != '/')) {
+    *end++ = '.';
+    *end++ = '\\';
+    *end = '\0';
+  }
   Registers r{0x5a00, 0, 0, offsetOf(path)};  // attribute 0: an ordinary file
   return callDos(r) ? static_cast<Handle>(r.ax) : kNoHandle;
 }

@@ -141,7 +141,7 @@ void prepareTemporaries() {
 constexpr char kTemporaryPrefix[] = ".vek2c";
 constexpr std::size_t kIdDigits = 5;
 constexpr int kTemporaryAttempts = 36;
-static_assert(sizeof kTemporaryPrefix - 1 + kIdDigits + 1 == kTemporaryNameLimit,
+static_assert(sizeof kTemporaryPrefix - 1 + kIdDigits + 1 <= kTemporaryNameLimit,
               "the temporary name must fit its limit");
 
 constexpr char kBase36[] = "0123456789abcdefghijklmnopqrstuvwxyz";
