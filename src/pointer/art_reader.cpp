@@ -1,0 +1,174 @@
+#include "pointer/art_reader.h"
+
+#include "pointer/hot_spot_text.h"
+#include "pointer/pointer_pixels.h"
+#include "textio/format.h"
+
+namespace {
+
+constexpr unsigned char kCtrlZ = 26;
+constexpr std::uint16_t kCountLimit = 32767;  // counts are printed as 16-bit signed values
+
+bool isBlank(unsigned char c) {
+  return c == ' ' || c == '\t';
+}
+
+bool toPixelKind(unsigned char c, PixelKind& kind) {
+  switch (c) {
+    case '.':
+      kind = PixelKind::kTransparent;
+      return true;
+    case '#':
+      kind = PixelKind::kBlack;
+      return true;
+    case 'O':
+    case 'o':
+      kind = PixelKind::kWhite;
+      return true;
+    case '~':
+      kind = PixelKind::kInverted;
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::uint16_t capped(std::size_t count) {
+  return count < kCountLimit ? static_cast<std::uint16_t>(count) : kCountLimit;
+}
+
+bool isHotLine(const unsigned char* line, std::size_t length) {
+  return length >= 3 && line[0] == 'h' && line[1] == 'o' && line[2] == 't' &&
+         (length == 3 || isBlank(line[3]));
+}
+
+const unsigned char* skipBlanks(const unsigned char* p, const unsigned char* end) {
+  while (p != end && isBlank(*p)) {
+    ++p;
+  }
+  return p;
+}
+
+// "hot", blanks, X, blanks, Y: the line has no trailing blanks left.
+ArtProblem readHotLine(const unsigned char* line, std::size_t length, std::int16_t (&hotSpot)[2]) {
+  const unsigned char* end = line + length;
+  const unsigned char* p = line + 3;
+  std::int32_t coordinates[2] = {};
+  for (std::int32_t& coordinate : coordinates) {
+    const unsigned char* value = skipBlanks(p, end);
+    if (value == p || !scanSignedDecimal(value, end, coordinate)) {
+      return ArtProblem::kMalformedHotLine;
+    }
+    p = value;
+  }
+  if (p != end) {
+    return ArtProblem::kMalformedHotLine;
+  }
+  if (!isHotSpotCoordinate(coordinates[0]) || !isHotSpotCoordinate(coordinates[1])) {
+    return ArtProblem::kHotSpotOutside;
+  }
+  hotSpot[0] = static_cast<std::int16_t>(coordinates[0]);
+  hotSpot[1] = static_cast<std::int16_t>(coordinates[1]);
+  return ArtProblem::kNone;
+}
+
+ArtResult readRow(const unsigned char* line, std::size_t length, std::uint16_t row,
+                  CursorValues& values) {
+  for (std::size_t i = 0; i < length; ++i) {
+    PixelKind kind;
+    if (!toPixelKind(line[i], kind)) {
+      return {ArtProblem::kNotACell, 0, capped(i + 1), 0};
+    }
+    if (i < kPointerSide) {
+      setPixel(values, static_cast<std::uint16_t>(i), row, kind);
+    }
+  }
+  if (length != kPointerSide) {
+    return {ArtProblem::kRowLength, 0, 0, capped(length)};
+  }
+  return {ArtProblem::kNone, 0, 0, 0};
+}
+
+}  // namespace
+
+ArtResult readArt(const unsigned char* text, std::size_t size, CursorValues& values) {
+  std::size_t end = 0;
+  while (end < size && text[end] != kCtrlZ) {
+    ++end;
+  }
+  std::uint16_t lineNumber = 0;
+  std::uint16_t rows = 0;
+  bool hotLineRead = false;
+  for (std::size_t start = 0; start < end;) {
+    std::size_t next = start;
+    while (next < end && text[next] != '\n') {
+      ++next;
+    }
+    const unsigned char* line = text + start;
+    std::size_t length = next - start;
+    start = next + 1;
+    if (lineNumber < kCountLimit) {
+      ++lineNumber;
+    }
+    while (length != 0 && (isBlank(line[length - 1]) || line[length - 1] == '\r')) {
+      --length;
+    }
+    if (length == 0 || line[0] == ';') {
+      continue;
+    }
+    ArtResult result = {ArtProblem::kNone, lineNumber, 0, 0};
+    if (isHotLine(line, length)) {
+      result.problem =
+          hotLineRead ? ArtProblem::kSecondHotLine : readHotLine(line, length, values.hotSpot);
+      hotLineRead = true;
+    } else if (rows == kPointerSide) {
+      result.problem = ArtProblem::kExtraRow;
+    } else {
+      result = readRow(line, length, rows++, values);
+      result.line = lineNumber;
+    }
+    if (result.problem != ArtProblem::kNone) {
+      return result;
+    }
+  }
+  const std::uint16_t lastLine = lineNumber == 0 ? 1 : lineNumber;
+  if (rows != kPointerSide) {
+    return {ArtProblem::kTooFewRows, lastLine, 0, rows};
+  }
+  if (!hotLineRead) {
+    return {ArtProblem::kNoHotLine, lastLine, 0, 0};
+  }
+  return {ArtProblem::kNone, 0, 0, 0};
+}
+
+void printArtProblem(TextWriter& out, const ArtResult& result) {
+  print(out, "line %d", result.line);
+  switch (result.problem) {
+    case ArtProblem::kNone:
+      break;
+    case ArtProblem::kNotACell:
+      print(out, ", column %d: a cell is one of . # O ~", result.column);
+      break;
+    case ArtProblem::kRowLength:
+      print(out, ": the row holds %d cells, not 16", result.count);
+      break;
+    case ArtProblem::kExtraRow:
+      print(out, ": a 17th row; the art holds 16");
+      break;
+    case ArtProblem::kTooFewRows:
+      print(out, ": the art ends after %d rows; it needs 16", result.count);
+      break;
+    case ArtProblem::kNoHotLine:
+      print(out, ": the art ends without a hot line (hot X Y)");
+      break;
+    case ArtProblem::kSecondHotLine:
+      print(out, ": a second hot line; the art holds one");
+      break;
+    case ArtProblem::kMalformedHotLine:
+      print(out, ": a hot line is hot X Y, two integers");
+      break;
+    case ArtProblem::kHotSpotOutside:
+      print(out, ": the hot spot lies outside -16 to 16");
+      break;
+  }
+}
