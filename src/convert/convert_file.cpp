@@ -24,18 +24,16 @@ enum class Outcome {
 // Large enough for the whole pointer source, so it goes out in one write.
 constexpr std::uint16_t kOutputBufferSize = 1024;
 
-Outcome readCursorFile(const char* path, CursorValues& values, std::uint16_t& stored) {
-  const os::Handle handle = os::openForReading(path);
-  if (handle == os::kNoHandle) {
-    return Outcome::kUnreadable;
+Outcome readOutcome(const CursorFileRead& read) {
+  switch (read.status) {
+    case CursorFileStatus::kComplete:
+      return Outcome::kCompleted;
+    case CursorFileStatus::kUnreadable:
+      return Outcome::kUnreadable;
+    case CursorFileStatus::kValueMissing:
+      break;
   }
-  TextReader in(handle);
-  stored = readCursorValues(in, values);
-  os::closeFile(handle);
-  if (in.failed()) {
-    return Outcome::kUnreadable;
-  }
-  return stored == kCursorValueCount ? Outcome::kCompleted : Outcome::kValueMissing;
+  return Outcome::kValueMissing;
 }
 
 Outcome writePointerSourceFile(const char* path, const FileNameParts& output,
@@ -98,15 +96,15 @@ bool convertFile(const char* path, TextWriter& console) {
   print(console, "\n%s%s => ", parts.name, parts.ext);
 
   CursorValues values = {};
-  std::uint16_t stored = 0;
-  Outcome outcome = yieldsToPreferredInput(local) ? Outcome::kWrittenByAnother
-                                                  : readCursorFile(local, values, stored);
+  const bool yields = yieldsToPreferredInput(local);
+  const CursorFileRead read = yields ? CursorFileRead{} : readCursorFile(local, values);
+  Outcome outcome = yields ? Outcome::kWrittenByAnother : readOutcome(read);
 
   replaceExtension(parts, ".C");
   mergePath(parts, local);
   if (outcome == Outcome::kCompleted) {
     outcome = writePointerSourceFile(local, parts, values);
   }
-  reportOutcome(console, outcome, parts, stored);
+  reportOutcome(console, outcome, parts, read.stored);
   return outcome == Outcome::kCompleted;
 }

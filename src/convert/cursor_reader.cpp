@@ -36,3 +36,19 @@ std::uint16_t readCursorValues(TextReader& in, CursorValues& values) {
   }
   return kCursorValueCount;
 }
+
+CursorFileRead readCursorFile(const char* path, CursorValues& values) {
+  const os::Handle handle = os::openForReading(path);
+  if (handle == os::kNoHandle) {
+    return {CursorFileStatus::kUnreadable, 0};
+  }
+  TextReader in(handle);
+  const std::uint16_t stored = readCursorValues(in, values);
+  os::closeFile(handle);
+  if (in.failed()) {
+    return {CursorFileStatus::kUnreadable, stored};
+  }
+  return {
+      stored == kCursorValueCount ? CursorFileStatus::kComplete : CursorFileStatus::kValueMissing,
+      stored};
+}

@@ -13,4 +13,15 @@
 // 34th value is read.
 std::uint16_t readCursorValues(TextReader& in, CursorValues& values);
 
+enum class CursorFileStatus : std::uint8_t { kComplete, kUnreadable, kValueMissing };
+
+struct CursorFileRead {
+  CursorFileStatus status;
+  std::uint16_t stored;  // as readCursorValues returns it
+};
+
+// Opens the cursor file at `path`, reads its values and closes it. A file that
+// cannot be opened or whose reading fails is unreadable.
+CursorFileRead readCursorFile(const char* path, CursorValues& values);
+
 #endif  // VEK2C_CONVERT_CURSOR_READER_H
