@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "filename/short_name.h"
 #include "row_label.h"
 
 namespace {
@@ -74,8 +75,7 @@ class ShortNameTest : public testing::TestWithParam<NameCase> {};
 
 // Accepts only valid 8.3 names.
 TEST_P(ShortNameTest, Accepts) {
-  EXPECT_EQ(dosnames::isValidShortName(GetParam().name.c_str()), GetParam().valid)
-      << GetParam().name;
+  EXPECT_EQ(isValidShortName(GetParam().name.c_str()), GetParam().valid) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

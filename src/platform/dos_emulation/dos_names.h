@@ -5,10 +5,6 @@
 
 namespace dosnames {
 
-// 1 to 8 name characters, optionally a dot and 1 to 3 extension characters;
-// each a letter, a digit, a byte from 128 to 255 or one of !#$%&'()-@^_`{}~ .
-bool isValidShortName(const char* name);
-
 // A pattern's name and extension as fields of 8 and 3 characters, blank
 // padded, with '*' expanded to '?' up to the end of its field.
 struct ShortPattern {

@@ -1,0 +1,43 @@
+#include "filename/short_name.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kNameField = 8;
+constexpr std::size_t kExtField = 3;
+
+bool isNameCharacter(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 128) {
+    return true;
+  }
+  for (const char* p = "!#$%&'()-@^_`{}~"; *p != '\0'; ++p) {
+    if (c == static_cast<unsigned char>(*p)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Checks one part of a name: 1 to `limit` name characters up to the end or a
+// dot. Returns where the part ends, or nullptr when it is not valid.
+const char* endOfValidPart(const char* text, std::size_t limit) {
+  std::size_t count = 0;
+  for (; text[count] != '\0' && text[count] != '.'; ++count) {
+    if (count == limit || !isNameCharacter(static_cast<unsigned char>(text[count]))) {
+      return nullptr;
+    }
+  }
+  return count == 0 ? nullptr : text + count;
+}
+
+}  // namespace
+
+bool isValidShortName(const char* name) {
+  const char* rest = endOfValidPart(name, kNameField);
+  if (rest == nullptr || *rest == '\0') {
+    return rest != nullptr;
+  }
+  rest = endOfValidPart(rest + 1, kExtField);
+  return rest != nullptr && *rest == '\0';
+}

@@ -1,0 +1,10 @@
+// Which names are valid MS-DOS 8.3 file names: the rule of the DOS directory
+// search, and of what names the programs may create.
+#ifndef VEK2C_FILENAME_SHORT_NAME_H
+#define VEK2C_FILENAME_SHORT_NAME_H
+
+// 1 to 8 name characters, optionally a dot and 1 to 3 extension characters;
+// each a letter, a digit, a byte from 128 to 255 or one of !#$%&'()-@^_`{}~ .
+bool isValidShortName(const char* name);
+
+#endif  // VEK2C_FILENAME_SHORT_NAME_H
