@@ -1,12 +1,16 @@
-# VEK2C.COM: the core plus the DOS platform layer, compiled by clang for 16-bit
-# real mode and linked by GNU ld into a flat .COM image.
+# The DOS programs VEK2C.COM and VEKART.COM: the core plus the DOS platform
+# layer, compiled by clang for 16-bit real mode, linked by GNU ld and copied
+# into flat .COM images. The link stays ELF so that unused sections are
+# dropped; objcopy then takes the image out.
 
 find_program(VEK2C_DOS_CXX NAMES clang++ clang++-14)
 find_program(VEK2C_DOS_LD NAMES ld.bfd ld)
+find_program(VEK2C_DOS_OBJCOPY NAMES objcopy)
 
-if(NOT VEK2C_DOS_CXX OR NOT VEK2C_DOS_LD)
-  message(STATUS "VEK2C.COM: clang++ or GNU ld not found, the DOS program is not built")
+if(NOT VEK2C_DOS_CXX OR NOT VEK2C_DOS_LD OR NOT VEK2C_DOS_OBJCOPY)
+  message(STATUS "DOS programs: clang++, GNU ld or objcopy not found, they are not built")
   set(VEK2C_DOS_COM "" CACHE INTERNAL "")
+  set(VEKART_DOS_COM "" CACHE INTERNAL "")
   return()
 endif()
 
@@ -20,26 +24,47 @@ set(dos_flags
   -I${CMAKE_SOURCE_DIR}/src -I${dos_dir} -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dos)
-set(dos_objects)
-foreach(source ${VEK2C_CORE_SOURCES} src/platform/dos/os_dos.cpp src/platform/dos/dos_start.cpp
-               src/platform/dos/runtime.cpp src/platform/dos/start.S)
-  string(REPLACE "/" "_" object ${source})
-  set(object ${CMAKE_BINARY_DIR}/dos/${object}.o)
-  add_custom_command(OUTPUT ${object}
-    COMMAND ${VEK2C_DOS_CXX} ${dos_flags} -MD -MF ${object}.d -c ${CMAKE_SOURCE_DIR}/${source}
-            -o ${object}
-    DEPENDS ${CMAKE_SOURCE_DIR}/${source}
-    DEPFILE ${object}.d
-    COMMENT "DOS: compiling ${source}"
-    VERBATIM)
-  list(APPEND dos_objects ${object})
-endforeach()
 
-set(VEK2C_DOS_COM ${CMAKE_BINARY_DIR}/VEK2C.COM CACHE INTERNAL "")
-add_custom_command(OUTPUT ${VEK2C_DOS_COM}
-  COMMAND ${VEK2C_DOS_LD} -m elf_i386 --gc-sections -T ${dos_dir}/com.ld -o ${VEK2C_DOS_COM}
-          ${dos_objects}
-  DEPENDS ${dos_objects} ${dos_dir}/com.ld
-  COMMENT "DOS: linking VEK2C.COM"
-  VERBATIM)
-add_custom_target(vek2c_com ALL DEPENDS ${VEK2C_DOS_COM})
+# vek2c_dos_objects(OUT source...): compiles each source for DOS; OUT gets the objects.
+function(vek2c_dos_objects out)
+  set(objects)
+  foreach(source ${ARGN})
+    string(REPLACE "/" "_" object ${source})
+    set(object ${CMAKE_BINARY_DIR}/dos/${object}.o)
+    add_custom_command(OUTPUT ${object}
+      COMMAND ${VEK2C_DOS_CXX} ${dos_flags} -MD -MF ${object}.d -c ${CMAKE_SOURCE_DIR}/${source}
+              -o ${object}
+      DEPENDS ${CMAKE_SOURCE_DIR}/${source}
+      DEPFILE ${object}.d
+      COMMENT "DOS: compiling ${source}"
+      VERBATIM)
+    list(APPEND objects ${object})
+  endforeach()
+  set(${out} ${objects} PARENT_SCOPE)
+endfunction()
+
+# Shared by every program: the core and the platform layer.
+vek2c_dos_objects(dos_shared_objects ${VEK2C_CORE_SOURCES} src/platform/dos/os_dos.cpp
+                  src/platform/dos/command_tail.cpp src/platform/dos/runtime.cpp
+                  src/platform/dos/start.S)
+
+# vek2c_add_dos_com(NAME ENTRY_SOURCE): builds NAME.COM from the shared objects
+# and its entry, as the target NAME_com (lower case); NAME_DOS_COM names the image.
+function(vek2c_add_dos_com name entry_source)
+  vek2c_dos_objects(entry_object ${entry_source})
+  set(elf ${CMAKE_BINARY_DIR}/dos/${name}.elf)
+  set(image ${CMAKE_BINARY_DIR}/${name}.COM)
+  add_custom_command(OUTPUT ${image}
+    COMMAND ${VEK2C_DOS_LD} -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${dos_dir}/com.ld -o ${elf}
+            ${entry_object} ${dos_shared_objects}
+    COMMAND ${VEK2C_DOS_OBJCOPY} -O binary ${elf} ${image}
+    DEPENDS ${entry_object} ${dos_shared_objects} ${dos_dir}/com.ld
+    COMMENT "DOS: linking ${name}.COM"
+    VERBATIM)
+  string(TOLOWER ${name} target)
+  add_custom_target(${target}_com ALL DEPENDS ${image})
+  set(${name}_DOS_COM ${image} CACHE INTERNAL "")
+endfunction()
+
+vek2c_add_dos_com(VEK2C src/platform/dos/vek2c_start.cpp)
+vek2c_add_dos_com(VEKART src/platform/dos/vekart_start.cpp)

@@ -12,6 +12,7 @@ using Handle = std::int16_t;
 
 constexpr Handle kNoHandle = -1;
 constexpr Handle kStandardOutput = 1;
+constexpr Handle kStandardError = 2;
 
 // Opens an existing regular file for reading, without waiting for a device or
 // a pipe. Returns kNoHandle on failure and for anything but a regular file.

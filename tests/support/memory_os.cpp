@@ -30,6 +30,7 @@ struct State {
   bool terminal = false;
   bool consoleFails = false;
   std::string console;
+  std::string errors;
   std::vector<std::size_t> consoleWrites;
   os::Handle nextHandle = 5;
 };
@@ -142,6 +143,9 @@ void setTerminal(bool terminal) {
 std::string console() {
   return state().console;
 }
+std::string errors() {
+  return state().errors;
+}
 std::vector<std::size_t> consoleWrites() {
   return state().consoleWrites;
 }
@@ -208,6 +212,11 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
   done = 0;
   const char* bytes = static_cast<const char*>(buffer);
+  if (handle == kStandardError) {
+    state().errors.append(bytes, size);
+    done = size;
+    return true;
+  }
   if (handle == kStandardOutput) {
     if (state().consoleFails) {
       return false;

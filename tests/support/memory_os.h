@@ -41,6 +41,9 @@ std::string console();
 std::vector<std::size_t> consoleWrites();
 void failConsoleWrites();
 
+// What was written to standard error.
+std::string errors();
+
 }  // namespace memfs
 
 #endif  // VEK2C_TESTS_SUPPORT_MEMORY_OS_H

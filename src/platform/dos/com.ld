@@ -1,5 +1,5 @@
-/* A flat .COM image: loaded at offset 0x100 of its segment, start-up first. */
-OUTPUT_FORMAT(binary)
+/* A .COM image, linked as ELF and copied out flat: loaded at offset 0x100 of
+   its segment, start-up first. */
 ENTRY(_start)
 SECTIONS {
   . = 0x100;

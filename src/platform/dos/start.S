@@ -1,4 +1,4 @@
-# Start-up of VEK2C.COM: DOS jumps here with CS = DS = ES = SS and the stack
+# Start-up of a .COM program: DOS jumps here with CS = DS = ES = SS and the stack
 # at the top of the 64 KiB segment.
         .code16gcc
         .section .text.start, "ax"
@@ -14,3 +14,5 @@ _start:
         calll   dosStart                # returns the exit status in AL
         movb    $0x4c, %ah
         int     $0x21
+
+        .section .note.GNU-stack, "", @progbits

@@ -1,7 +1,6 @@
-// Splits the DOS command tail into an argument vector and runs the program.
-#include <cstdint>
+#include "platform/dos/command_tail.h"
 
-#include "cli/vek2c_main.h"
+#include <cstdint>
 
 namespace {
 
@@ -23,7 +22,7 @@ bool isBlank(char c) {
 
 }  // namespace
 
-extern "C" int dosStart() {
+int runWithCommandTail(const char* programName, ProgramMain programMain) {
   std::uint16_t length = *reinterpret_cast<const volatile unsigned char*>(kTailLength);
   if (length > kTailLimit) {
     length = kTailLimit;
@@ -34,7 +33,7 @@ extern "C" int dosStart() {
   tail[length] = '\0';
 
   int count = 0;
-  arguments[count++] = "VEK2C";
+  arguments[count++] = programName;
   for (char* p = tail; *p != '\0';) {
     if (isBlank(*p)) {
       *p++ = '\0';
@@ -46,5 +45,5 @@ extern "C" int dosStart() {
     }
   }
   arguments[count] = nullptr;
-  return vek2cMain(count, arguments);
+  return programMain(count, arguments);
 }

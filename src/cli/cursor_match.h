@@ -1,0 +1,21 @@
+// Reading the cursor file of one match of a search, as vek2c reads it, for the
+// commands of vekart that start from cursor files.
+#ifndef VEK2C_CLI_CURSOR_MATCH_H
+#define VEK2C_CLI_CURSOR_MATCH_H
+
+#include "convert/cursor_values.h"
+#include "filename/file_name_parts.h"
+#include "textio/text_writer.h"
+#include "textio/whole_file_writer.h"
+
+// Splits `path` into `parts` and reads all 34 values. A file that vek2c would
+// not convert is reported on `errors` as "NAME.EXT: ..."; returns false then.
+bool readMatchedCursorFile(const char* path, FileNameParts& parts, CursorValues& values,
+                           TextWriter& errors);
+
+// Reports a failed replacement of `target` on `errors` as "WHO: ...". Returns
+// true when the target was replaced.
+bool reportReplacement(WholeFileWriter::Result result, const char* who, const char* target,
+                       TextWriter& errors);
+
+#endif  // VEK2C_CLI_CURSOR_MATCH_H

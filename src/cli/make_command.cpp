@@ -1,0 +1,195 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "cli/cursor_match.h"
+#include "cli/vekart_commands.h"
+#include "filename/short_name.h"
+#include "platform/os.h"
+#include "pointer/art_reader.h"
+#include "pointer/cursor_file_writer.h"
+#include "pointer/initialiser_reader.h"
+#include "pointer/pointer_file_kind.h"
+#include "pointer/windows_cursor_reader.h"
+#include "textio/format.h"
+
+namespace {
+
+// The largest input read, far above any pointer's art, cursor or source file.
+constexpr std::uint16_t kInputLimit = 8192;
+// Room for the reason a PNG image is refused.
+constexpr std::size_t kProblemSize = 160;
+// A cursor file's 34 lines fit into one block.
+constexpr std::uint16_t kOutputBufferSize = 512;
+
+enum class Input { kRead, kUnreadable, kTooLarge };
+
+// Reads the whole file, or its first kInputLimit bytes when it is larger.
+Input readInput(const char* path, unsigned char* data, std::uint16_t& size) {
+  const os::Handle handle = os::openForReading(path);
+  if (handle == os::kNoHandle) {
+    return Input::kUnreadable;
+  }
+  size = 0;
+  bool read = true;
+  std::uint16_t done = 0;
+  do {
+    read = os::readBytes(handle, data + size, static_cast<std::uint16_t>(kInputLimit - size), done);
+    size = static_cast<std::uint16_t>(size + done);
+  } while (read && done != 0 && size != kInputLimit);
+  unsigned char extra;
+  const bool more =
+      read && size == kInputLimit && os::readBytes(handle, &extra, 1, done) && done != 0;
+  os::closeFile(handle);
+  if (!read) {
+    return Input::kUnreadable;
+  }
+  return more ? Input::kTooLarge : Input::kRead;
+}
+
+// The final component of a path: after its last separator or drive colon.
+const char* finalComponent(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (isPathSeparator(*p) || *p == ':') {
+      name = p + 1;
+    }
+  }
+  return name;
+}
+
+// The output path: `options.output` as given, or the input's path with the
+// extension of its final component replaced by .VEK. Returns false when it
+// does not fit.
+bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& output) {
+  const char* source = options.output != nullptr ? options.output : input;
+  std::size_t length = 0;
+  for (; source[length] != '\0'; ++length) {
+    if (length == kPathStorage - 1) {
+      return false;
+    }
+    output[length] = source[length];
+  }
+  output[length] = '\0';
+  if (options.output != nullptr) {
+    return true;
+  }
+  const std::size_t nameStart = static_cast<std::size_t>(finalComponent(output) - output);
+  std::size_t extStart = length;
+  for (std::size_t i = nameStart; i < length; ++i) {
+    if (output[i] == '.') {
+      extStart = i;
+    }
+  }
+  constexpr char kExtension[] = ".VEK";
+  if (extStart + sizeof kExtension > kPathStorage) {
+    return false;
+  }
+  for (std::size_t i = 0; i < sizeof kExtension; ++i) {
+    output[extStart + i] = kExtension[i];
+  }
+  return true;
+}
+
+// Reads the pointer of a PNG image through the host's codec; without a hot
+// spot of its own or from the options, notes that it is 0,0.
+bool readPngPointer(const char* input, const MakeOptions& options, const PngCodec* png,
+                    CursorValues& values, TextWriter& errors) {
+  if (png == nullptr) {
+    print(errors, "%s: PNG images are read only by the POSIX build of vekart.\n", input);
+    return false;
+  }
+  char problem[kProblemSize];
+  bool hotSpotFound = false;
+  if (!png->read(input, values, hotSpotFound, problem, kProblemSize)) {
+    print(errors, "%s: %s.\n", input, problem);
+    return false;
+  }
+  if (!hotSpotFound && !options.hotSpotGiven) {
+    print(errors, "%s: no Hotspot text; the hot spot is 0,0.\n", input);
+  }
+  return true;
+}
+
+// Reads the pointer from the input by its kind. Reports a problem as
+// "INPUT: ..." and returns false.
+bool readPointer(const char* input, const unsigned char* data, std::uint16_t size,
+                 const MakeOptions& options, const PngCodec* png, CursorValues& values,
+                 TextWriter& errors) {
+  switch (recognisePointerFile(data, size)) {
+    case PointerFileKind::kPngImage:
+      return readPngPointer(input, options, png, values, errors);
+    case PointerFileKind::kWindowsCursor: {
+      const WindowsCursorResult result = readWindowsCursor(data, size, values);
+      if (result.problem == WindowsCursorProblem::kNone) {
+        return true;
+      }
+      print(errors, "%s: ", input);
+      printWindowsCursorProblem(errors, result);
+      break;
+    }
+    case PointerFileKind::kPointerSource: {
+      const InitialiserResult result = readPointerInitialiser(data, size, values);
+      if (result.problem == InitialiserProblem::kNone) {
+        return true;
+      }
+      print(errors, "%s: ", input);
+      printInitialiserProblem(errors, result);
+      break;
+    }
+    case PointerFileKind::kArt: {
+      const ArtResult result = readArt(data, size, values);
+      if (result.problem == ArtProblem::kNone) {
+        return true;
+      }
+      print(errors, "%s: ", input);
+      printArtProblem(errors, result);
+      break;
+    }
+  }
+  print(errors, ".\n");
+  return false;
+}
+
+}  // namespace
+
+bool makeCursorFile(const char* input, const MakeOptions& options, const PngCodec* png,
+                    TextWriter& errors) {
+  PathBuffer output;
+  if (!outputPathOf(input, options, output)) {
+    print(errors, "%s: the output path is too long.\n", input);
+    return false;
+  }
+  if (!isValidShortName(finalComponent(output))) {
+    print(errors, "%s: %s is not a DOS 8.3 name; choose one with -o NAME.VEK.\n", input,
+          finalComponent(output));
+    return false;
+  }
+
+  unsigned char data[kInputLimit];
+  std::uint16_t size = 0;
+  const Input read = readInput(input, data, size);
+  if (read == Input::kUnreadable) {
+    print(errors, "%s: the file cannot be read.\n", input);
+    return false;
+  }
+  if (read == Input::kTooLarge && recognisePointerFile(data, size) != PointerFileKind::kPngImage) {
+    print(errors, "%s: the file is larger than %d bytes, too large for a pointer.\n", input,
+          kInputLimit);
+    return false;
+  }
+  CursorValues values = {};
+  if (!readPointer(input, data, size, options, png, values, errors)) {
+    return false;
+  }
+  if (options.hotSpotGiven) {
+    values.hotSpot[0] = options.hotSpot[0];
+    values.hotSpot[1] = options.hotSpot[1];
+  }
+
+  char buffer[kOutputBufferSize];
+  WholeFileWriter file(buffer, kOutputBufferSize);
+  if (file.begin(output)) {
+    writeCursorFile(file.out(), values);
+  }
+  return reportReplacement(file.finish(), input, output, errors);
+}

@@ -1,0 +1,28 @@
+// The PNG services a host may lend vekart. The core knows no image format of
+// its own for PNG: a host without these services passes none, and vekart then
+// neither reads nor writes PNG images.
+#ifndef VEK2C_CLI_PNG_CODEC_H
+#define VEK2C_CLI_PNG_CODEC_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "convert/cursor_values.h"
+
+constexpr std::uint16_t kLargestPngScale = 64;
+
+struct PngCodec {
+  // Reads the pointer drawn in the PNG image at `path`, its hot spot from its
+  // Hotspot text when it has one (`hotSpotFound` tells). On failure returns
+  // false and puts the reason into problem[0, problemSize), zero-terminated.
+  bool (*read)(const char* path, CursorValues& values, bool& hotSpotFound, char* problem,
+               std::size_t problemSize);
+
+  // Encodes the pointer as an image of 16 x 16 pixels times `scale` (1 to
+  // kLargestPngScale) that `read` reads back to the same values. The bytes
+  // stay valid until the next call. Returns nullptr when encoding failed.
+  const unsigned char* (*encode)(const CursorValues& values, std::uint16_t scale,
+                                 std::size_t& size);
+};
+
+#endif  // VEK2C_CLI_PNG_CODEC_H

@@ -1,0 +1,36 @@
+#include "cli/cursor_match.h"
+#include "cli/cursor_search.h"
+#include "cli/vekart_commands.h"
+#include "pointer/art_writer.h"
+#include "textio/format.h"
+
+namespace {
+
+struct ShowRun {
+  TextWriter& out;
+  TextWriter& errors;
+  bool shownAny;
+};
+
+bool showMatch(const char* path, void* context) {
+  ShowRun& run = *static_cast<ShowRun*>(context);
+  FileNameParts parts;
+  CursorValues values = {};
+  if (!readMatchedCursorFile(path, parts, values, run.errors)) {
+    return false;
+  }
+  if (run.shownAny) {
+    print(run.out, "\n");
+  }
+  print(run.out, "; %s%s\n", parts.name, parts.ext);
+  writeArt(run.out, values);
+  run.shownAny = true;
+  return true;
+}
+
+}  // namespace
+
+int showCursorFiles(const char* pattern, TextWriter& out, TextWriter& errors) {
+  ShowRun run = {out, errors, false};
+  return forEachCursorFile(pattern, errors, showMatch, &run);
+}

@@ -1,0 +1,32 @@
+// The commands of vekart, each given its arguments checked. Messages about
+// files go to `errors` as "FILE: what went wrong." lines.
+#ifndef VEK2C_CLI_VEKART_COMMANDS_H
+#define VEK2C_CLI_VEKART_COMMANDS_H
+
+#include <cstdint>
+
+#include "cli/png_codec.h"
+#include "textio/text_writer.h"
+
+// Prints every cursor file that `pattern` names as a block of art on `out`:
+// a comment with the name as the directory holds it, the hot line and the
+// rows; blocks are parted by an empty line. Returns the exit status.
+int showCursorFiles(const char* pattern, TextWriter& out, TextWriter& errors);
+
+struct MakeOptions {
+  const char* output;  // the cursor file to write, or nullptr for NAME.VEK beside the input
+  bool hotSpotGiven;
+  std::int16_t hotSpot[2];  // when given, in place of every input's own
+};
+
+// Makes one cursor file from `input`, whatever its kind. Returns false, having
+// created and changed nothing, when it cannot.
+bool makeCursorFile(const char* input, const MakeOptions& options, const PngCodec* png,
+                    TextWriter& errors);
+
+// Writes NAME.PNG beside every cursor file that `pattern` names. Returns the
+// exit status.
+int writePngImages(const char* pattern, std::uint16_t scale, const PngCodec& png,
+                   TextWriter& errors);
+
+#endif  // VEK2C_CLI_VEKART_COMMANDS_H

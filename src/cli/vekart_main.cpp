@@ -1,0 +1,156 @@
+#include "cli/vekart_main.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cli/console_stream.h"
+#include "cli/vekart_commands.h"
+#include "platform/os.h"
+#include "pointer/hot_spot_text.h"
+#include "textio/format.h"
+
+namespace {
+
+bool isWord(const char* argument, const char* word) {
+  for (; *word != '\0'; ++argument, ++word) {
+    if (*argument != *word) {
+      return false;
+    }
+  }
+  return *argument == '\0';
+}
+
+std::size_t lengthOf(const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') {
+    ++length;
+  }
+  return length;
+}
+
+void printUsage(TextWriter& out, bool withPng) {
+  print(out, "usage: vekart show PATTERN\n");
+  print(out, "       vekart make FILE... [-o OUT.VEK] [--hot X,Y]\n");
+  if (withPng) {
+    print(out, "       vekart png PATTERN [--scale N]\n");
+  }
+  print(out, "       vekart --help\n\n");
+  print(out, "show  prints each cursor file that PATTERN names (wildcards * and ?, the\n");
+  print(out, "      extension .VEK always) as text art.\n");
+  print(out, "make  makes NAME.VEK beside each FILE, or OUT.VEK from one, from text art,\n");
+  print(out, withPng ? "      a PNG image, " : "      ");
+  print(out, "a monochrome .CUR or .ICO, or C source with a MouPtrT\n");
+  print(out, "      initialiser; --hot sets the hot spot.\n");
+  if (withPng) {
+    print(out, "png   writes NAME.PNG beside each cursor file that PATTERN names, 16 x 16\n");
+    print(out, "      pixels times N (1 to 64, 1 unless given).\n");
+  }
+}
+
+// make FILE... [-o OUT.VEK] [--hot X,Y], the options anywhere after make.
+// Returns false when the arguments are wrong.
+bool readMakeOptions(int argc, const char* const argv[], MakeOptions& options) {
+  options = MakeOptions{nullptr, false, {0, 0}};
+  int files = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (isWord(argv[i], "-o")) {
+      if (i + 1 == argc || options.output != nullptr) {
+        return false;
+      }
+      options.output = argv[++i];
+    } else if (isWord(argv[i], "--hot")) {
+      if (i + 1 == argc || options.hotSpotGiven) {
+        return false;
+      }
+      const auto* text = reinterpret_cast<const unsigned char*>(argv[++i]);
+      if (readHotSpotPair(text, lengthOf(argv[i]), options.hotSpot) != HotSpotText::kRead) {
+        return false;
+      }
+      options.hotSpotGiven = true;
+    } else {
+      ++files;
+    }
+  }
+  return files == 1 || (files > 1 && options.output == nullptr);
+}
+
+int makeCursorFiles(int argc, const char* const argv[], const MakeOptions& options,
+                    const PngCodec* png, TextWriter& errors) {
+  int status = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (isWord(argv[i], "-o") || isWord(argv[i], "--hot")) {
+      ++i;
+    } else if (!makeCursorFile(argv[i], options, png, errors)) {
+      status = 1;
+    }
+  }
+  return status;
+}
+
+// png PATTERN [--scale N]. Returns false when the arguments are wrong.
+bool readPngArguments(int argc, const char* const argv[], const char*& pattern,
+                      std::uint16_t& scale) {
+  pattern = nullptr;
+  scale = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (isWord(argv[i], "--scale")) {
+      if (i + 1 == argc || scale != 0) {
+        return false;
+      }
+      const auto* text = reinterpret_cast<const unsigned char*>(argv[++i]);
+      const unsigned char* end = text + lengthOf(argv[i]);
+      std::int32_t value = 0;
+      if (*text == '+' || *text == '-' || !scanSignedDecimal(text, end, value) || text != end ||
+          value < 1 || value > kLargestPngScale) {
+        return false;
+      }
+      scale = static_cast<std::uint16_t>(value);
+    } else if (pattern == nullptr) {
+      pattern = argv[i];
+    } else {
+      return false;
+    }
+  }
+  if (scale == 0) {
+    scale = 1;
+  }
+  return pattern != nullptr;
+}
+
+int runCommand(int argc, const char* const argv[], const PngCodec* png, TextWriter& out,
+               TextWriter& errors) {
+  if (argc == 2 && isWord(argv[1], "--help")) {
+    printUsage(out, png != nullptr);
+    return 0;
+  }
+  if (argc == 3 && isWord(argv[1], "show")) {
+    return showCursorFiles(argv[2], out, errors);
+  }
+  MakeOptions options;
+  if (argc >= 3 && isWord(argv[1], "make") && readMakeOptions(argc, argv, options)) {
+    return makeCursorFiles(argc, argv, options, png, errors);
+  }
+  const char* pattern = nullptr;
+  std::uint16_t scale = 1;
+  if (png != nullptr && argc >= 3 && isWord(argv[1], "png") &&
+      readPngArguments(argc, argv, pattern, scale)) {
+    return writePngImages(pattern, scale, *png, errors);
+  }
+  printUsage(errors, png != nullptr);
+  return 1;
+}
+
+}  // namespace
+
+int vekartMain(int argc, const char* const argv[], const PngCodec* png) {
+  ConsoleStream output(os::kStandardOutput);
+  ConsoleStream errorOutput(os::kStandardError);
+  int status = runCommand(argc, argv, png, output.writer(), errorOutput.writer());
+  // A run whose messages could not be written did not succeed.
+  const bool outputWritten = output.writer().flush();
+  const bool errorsWritten = errorOutput.writer().flush();
+  if (!outputWritten || !errorsWritten) {
+    status = 1;
+  }
+  return status;
+}

@@ -1,0 +1,9 @@
+// The entry of VEKART.COM, called by start.S; returns the exit status. DOS
+// has no PNG codec.
+#include "cli/vekart_main.h"
+#include "platform/dos/command_tail.h"
+
+extern "C" int dosStart() {
+  return runWithCommandTail(
+      "VEKART", [](int argc, const char* const argv[]) { return vekartMain(argc, argv, nullptr); });
+}

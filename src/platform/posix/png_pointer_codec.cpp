@@ -1,0 +1,259 @@
+#include "platform/posix/png_pointer_codec.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/os.h"
+#include "pointer/hot_spot_text.h"
+#include "pointer/pointer_pixels.h"
+
+namespace {
+
+constexpr char kHotSpotKeyword[] = "Hotspot";
+constexpr std::uint32_t kLargestSide = kPointerSide * kLargestPngScale;
+constexpr std::uint32_t kChannels = 4;
+
+struct Rgba {
+  png_byte red, green, blue, alpha;
+};
+
+// By pixel kind, in the order of the kinds' bits.
+constexpr Rgba kColours[] = {
+    {0, 0, 0, 255},        // black
+    {255, 255, 255, 255},  // white
+    {0, 0, 0, 0},          // transparent
+    {255, 0, 255, 255},    // inverted: magenta
+};
+
+bool toKind(const png_byte* pixel, PixelKind& kind) {
+  if (pixel[3] < 128) {
+    kind = PixelKind::kTransparent;
+    return true;
+  }
+  for (const PixelKind candidate : {PixelKind::kBlack, PixelKind::kWhite, PixelKind::kInverted}) {
+    const Rgba& colour = kColours[static_cast<int>(candidate)];
+    if (pixel[0] == colour.red && pixel[1] == colour.green && pixel[2] == colour.blue) {
+      kind = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool readWholeFile(const char* path, std::vector<png_byte>& bytes) {
+  const os::Handle handle = os::openForReading(path);
+  if (handle == os::kNoHandle) {
+    return false;
+  }
+  png_byte block[4096];
+  std::uint16_t done = 0;
+  bool read = true;
+  while ((read = os::readBytes(handle, block, sizeof block, done)) && done != 0) {
+    bytes.insert(bytes.end(), block, block + done);
+  }
+  os::closeFile(handle);
+  return read;
+}
+
+struct Source {
+  const std::vector<png_byte>& bytes;
+  std::size_t position;
+};
+
+void readFromMemory(png_structp png, png_bytep data, png_size_t length) {
+  Source& source = *static_cast<Source*>(png_get_io_ptr(png));
+  if (source.bytes.size() - source.position < length) {
+    png_error(png, "the image is cut short");
+  }
+  std::memcpy(data, source.bytes.data() + source.position, length);
+  source.position += length;
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+class Problem {
+ public:
+  Problem(char* text, std::size_t size) : text_(text), size_(size) {}
+
+  template <typename... Args>
+  bool set(const char* format, Args... args) {
+    std::snprintf(text_, size_, format, args...);
+    return false;
+  }
+
+ private:
+  char* text_;
+  std::size_t size_;
+};
+
+// The pixels as RGBA rows, whatever the image's own format.
+struct Image {
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  std::vector<png_byte> pixels;
+  std::string hotSpot;
+  bool hotSpotFound = false;
+};
+
+// Decodes with libpng, which reports its errors by a long jump: nothing here
+// that owns memory is created after setjmp.
+bool decode(const std::vector<png_byte>& bytes, Image& image, Problem& problem) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return problem.set("the image cannot be read");
+  }
+  Source source{bytes, 0};
+  std::vector<png_bytep> rows;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return problem.set("the PNG image is damaged");
+  }
+  png_set_read_fn(png, &source, readFromMemory);
+  png_read_info(png, info);
+  image.width = png_get_image_width(png, info);
+  image.height = png_get_image_height(png, info);
+  if (image.width != image.height || image.width % kPointerSide != 0 ||
+      image.width > kLargestSide) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return problem.set(
+        "the image is %u x %u pixels; it must be 16 x 16, or that scaled up by a whole factor "
+        "to at most %u x %u",
+        image.width, image.height, kLargestSide, kLargestSide);
+  }
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * kChannels);
+  rows.resize(image.height);
+  for (png_uint_32 y = 0; y < image.height; ++y) {
+    rows[y] = image.pixels.data() + static_cast<std::size_t>(y) * image.width * kChannels;
+  }
+  png_read_image(png, rows.data());
+  png_read_end(png, info);
+  png_textp texts = nullptr;
+  int count = 0;
+  png_get_text(png, info, &texts, &count);
+  for (int i = 0; i < count && !image.hotSpotFound; ++i) {
+    if (std::strcmp(texts[i].key, kHotSpotKeyword) == 0) {
+      image.hotSpot.assign(texts[i].text, texts[i].text_length);
+      image.hotSpotFound = true;
+    }
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+// Every block of scale x scale pixels must be of one kind.
+bool toValues(const Image& image, CursorValues& values, Problem& problem) {
+  const png_uint_32 scale = image.width / kPointerSide;
+  for (png_uint_32 y = 0; y < image.height; ++y) {
+    for (png_uint_32 x = 0; x < image.width; ++x) {
+      const png_byte* pixel =
+          image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * kChannels;
+      PixelKind kind;
+      if (!toKind(pixel, kind)) {
+        return problem.set(
+            "pixel (%u, %u) has the colour #%02x%02x%02x, none of black, white, "
+            "magenta (#ff00ff) or transparent",
+            x, y, pixel[0], pixel[1], pixel[2]);
+      }
+      const auto column = static_cast<std::uint16_t>(x / scale);
+      const auto row = static_cast<std::uint16_t>(y / scale);
+      if (x % scale == 0 && y % scale == 0) {
+        setPixel(values, column, row, kind);
+      } else if (pixelAt(values, column, row) != kind) {
+        return problem.set("pixel (%u, %u) differs from the rest of its %u x %u block", x, y, scale,
+                           scale);
+      }
+    }
+  }
+  return true;
+}
+
+bool readPointer(const char* path, CursorValues& values, bool& hotSpotFound, char* text,
+                 std::size_t size) {
+  Problem problem(text, size);
+  std::vector<png_byte> bytes;
+  if (!readWholeFile(path, bytes)) {
+    return problem.set("the file cannot be read");
+  }
+  Image image;
+  if (!decode(bytes, image, problem) || !toValues(image, values, problem)) {
+    return false;
+  }
+  hotSpotFound = image.hotSpotFound;
+  values.hotSpot[0] = 0;
+  values.hotSpot[1] = 0;
+  if (hotSpotFound && readHotSpotPair(reinterpret_cast<const unsigned char*>(image.hotSpot.data()),
+                                      image.hotSpot.size(), values.hotSpot) != HotSpotText::kRead) {
+    return problem.set("the Hotspot text must be X,Y, each from -16 to 16");
+  }
+  return true;
+}
+
+void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto& bytes = *static_cast<std::vector<png_byte>*>(png_get_io_ptr(png));
+  bytes.insert(bytes.end(), data, data + length);
+}
+
+void flushMemory(png_structp) {}
+
+// The last image encoded; it stays until the next.
+std::vector<png_byte> encoded;
+
+const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std::size_t& size) {
+  const png_uint_32 side = kPointerSide * scale;
+  std::vector<png_byte> pixels(static_cast<std::size_t>(side) * side * kChannels);
+  for (png_uint_32 y = 0; y < side; ++y) {
+    for (png_uint_32 x = 0; x < side; ++x) {
+      const PixelKind kind = pixelAt(values, static_cast<std::uint16_t>(x / scale),
+                                     static_cast<std::uint16_t>(y / scale));
+      std::memcpy(pixels.data() + (static_cast<std::size_t>(y) * side + x) * kChannels,
+                  &kColours[static_cast<int>(kind)], kChannels);
+    }
+  }
+  std::vector<png_bytep> rows(side);
+  for (png_uint_32 y = 0; y < side; ++y) {
+    rows[y] = pixels.data() + static_cast<std::size_t>(y) * side * kChannels;
+  }
+  char hotSpot[16];
+  std::snprintf(hotSpot, sizeof hotSpot, "%d,%d", values.hotSpot[0], values.hotSpot[1]);
+  char keyword[sizeof kHotSpotKeyword];
+  std::memcpy(keyword, kHotSpotKeyword, sizeof keyword);
+  png_text text = {};
+  text.compression = PNG_TEXT_COMPRESSION_NONE;
+  text.key = keyword;
+  text.text = hotSpot;
+
+  encoded.clear();
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return nullptr;
+  }
+  png_set_write_fn(png, &encoded, writeToMemory, flushMemory);
+  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_text(png, info, &text, 1);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  size = encoded.size();
+  return encoded.data();
+}
+
+}  // namespace
+
+const PngCodec kPngPointerCodec = {readPointer, encode};
