@@ -4,11 +4,15 @@
 # A case is a folder holding:
 #   args       the arguments, one a line (an empty file: none); in a posix-only
 #              case, {tree} stands for the absolute path of the case's tree
+#   program    (optional) the program that runs: vekart; vek2c when absent
 #   in/        the files present before the run (links to fixtures are copied as files)
 #   out/       every regular file expected after the run, byte for byte
 #   stdout     the exact bytes expected on standard output, as the DOS program
 #              writes them (CR LF); a POSIX program ends its console lines with
 #              LF, so its output is compared with this file's CR LF turned to LF
+#   stderr     (optional) the exact bytes expected on standard error, written as
+#              stdout is; checked on POSIX hosts only, as the DOS shell cannot
+#              redirect standard error. When absent, standard error must stay empty
 #   status     the expected exit status
 #   unordered  (optional) matches may come in any order: lines are compared sorted
 #   setup      (optional) run in the tree before the run, for what git cannot hold;
@@ -43,6 +47,43 @@ prepare_case() {
   fi
 }
 
+# case_program CASE_DIR: the name of the program that the case runs.
+case_program() {
+  if [ -f "$1/program" ]; then
+    tr -d ' 
+' < "$1/program"
+  else
+    echo vek2c
+  fi
+}
+
+# expected_console CASE_FILE OUT [lf]: the console text a case expects, in OUT;
+# with lf, with LF where the case holds CR LF.
+expected_console() {
+  if [ "${3:-crlf}" = lf ]; then
+    perl -0777 -pe 's/
+/
+/g' "$1" > "$2"
+  else
+    cp "$1" "$2"
+  fi
+}
+
+# verify_errors CASE_DIR STDERR_FILE [lf]: compares what a run wrote to
+# standard error.
+verify_errors() {
+  local case_dir=$1 stderr=$2 expected=/dev/null
+  if [ -f "$case_dir/stderr" ]; then
+    expected=$stderr.expected
+    expected_console "$case_dir/stderr" "$expected" "${3:-crlf}"
+  fi
+  if ! cmp -s "$expected" "$stderr"; then
+    echo "FAIL: standard error differs; it was:"
+    od -c "$stderr" | head -40
+    return 1
+  fi
+}
+
 # verify_case CASE_DIR TREE STDOUT_FILE STATUS [lf]: compares a finished run.
 # With lf, standard output is expected with LF where the case holds CR LF.
 verify_case() {
@@ -55,11 +96,7 @@ verify_case() {
     failed=1
   fi
 
-  if [ "$line_end" = lf ]; then
-    perl -0777 -pe 's/\r\n/\n/g' "$case_dir/stdout" > "$scratch/expected.stdout"
-  else
-    cp "$case_dir/stdout" "$scratch/expected.stdout"
-  fi
+  expected_console "$case_dir/stdout" "$scratch/expected.stdout" "$line_end"
   if [ -e "$case_dir/unordered" ]; then
     LC_ALL=C sort "$scratch/expected.stdout" > "$scratch/expected"
     LC_ALL=C sort "$stdout" > "$scratch/actual"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Runs one end-to-end case with the POSIX program in a fresh temporary folder.
-# usage: run_case.sh PROGRAM CASE_DIR
+# Runs one end-to-end case with the POSIX programs in a fresh temporary folder.
+# usage: run_case.sh VEK2C VEKART CASE_DIR
 set -u
 here=$(dirname "$(realpath "$0")")
 . "$here/case_lib.sh"
-program=$(realpath "$1")
-case_dir=$(realpath "$2")
+case_dir=$(realpath "$3")
+if [ "$(case_program "$case_dir")" = vekart ]; then
+  program=$(realpath "$2")
+else
+  program=$(realpath "$1")
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,6 +17,7 @@ prepare_case "$case_dir" "$work/tree" || exit 1
 mapfile -t args < "$case_dir/args"
 args=("${args[@]//\{tree\}/$work/tree}")
 stdout=$work/stdout
+stderr=$work/stderr
 : > "$stdout"
 target=$stdout
 [ -e "$case_dir/stdout-full" ] && target=/dev/full
@@ -22,7 +27,7 @@ if [ -e "$case_dir/preload" ]; then
   preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}" "${faults[@]}")
 fi
 run() {
-  (cd "$work/tree" && "${preload[@]}" timeout 20 "$@" "$program" "${args[@]}" < /dev/null)
+  (cd "$work/tree" && "${preload[@]}" timeout 20 "$@" "$program" "${args[@]}" < /dev/null 2> "$stderr")
 }
 if [ -e "$case_dir/file-size-limit" ]; then
   run bash -c 'trap "" XFSZ; ulimit -f "$0" && exec "$@"' "$(cat "$case_dir/file-size-limit")" |
@@ -32,4 +37,6 @@ else
   run > "$target"
   status=$?
 fi
-verify_case "$case_dir" "$work/tree" "$stdout" "$status" lf
+verify_errors "$case_dir" "$stderr" lf
+errors=$?
+verify_case "$case_dir" "$work/tree" "$stdout" "$status" lf && [ "$errors" = 0 ]

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Runs the end-to-end cases with VEK2C.COM under DOSBox, headless, all in one
-# DOSBox start. The batch file mounts each case's tree as a drive, runs the
-# program there, and unmounts it again; the program, the batch file and the
-# outputs sit on drive Y:.
-# usage: run_dos_cases.sh VEK2C.COM CASE_DIR...
+# Runs the end-to-end cases with VEK2C.COM and VEKART.COM under DOSBox,
+# headless, all in one DOSBox start. The batch file mounts each case's tree as
+# a drive, runs the case's program there, and unmounts it again; the programs,
+# the batch file and the outputs sit on drive Y:. Standard error stays on the
+# DOS console: the DOS shell cannot redirect it.
+# usage: run_dos_cases.sh VEK2C.COM VEKART.COM CASE_DIR...
 set -u
 here=$(dirname "$(realpath "$0")")
 . "$here/case_lib.sh"
 . "$here/../support/dosbox.sh"
-program=$(realpath "$1")
-shift
+vek2c=$(realpath "$1")
+vekart=$(realpath "$2")
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,7 +22,8 @@ for case_dir in "$@"; do
 done
 
 mkdir -p "$work/tools/OUT"
-cp "$program" "$work/tools/VEK2C.COM"
+cp "$vek2c" "$work/tools/VEK2C.COM"
+cp "$vekart" "$work/tools/VEKART.COM"
 batch="@ECHO OFF\r\n"
 for i in "${!cases[@]}"; do
   case_dir=${cases[$i]}
@@ -33,7 +36,8 @@ for i in "${!cases[@]}"; do
   line="${args[*]}"
   line=${line//%/%%}  # a batch file takes % for its own
   batch+="MOUNT -u $letter > NUL\r\nMOUNT $letter $work/tree$i > NUL\r\n$letter:\r\nCD \\\\\r\n"
-  batch+="Y:\\\\VEK2C.COM $line > Y:\\\\OUT\\\\$i.TXT\r\n"
+  program=$(case_program "$case_dir" | tr a-z A-Z)
+  batch+="Y:\\\\$program.COM $line > Y:\\\\OUT\\\\$i.TXT\r\n"
   # The shell opens the redirection before it tests the condition: the file is
   # always made, and holds FAIL only when the status was 1 or more.
   batch+="IF ERRORLEVEL 1 ECHO FAIL> Y:\\\\OUT\\\\$i.RC\r\nY:\r\nMOUNT -u $letter > NUL\r\n"
