@@ -147,7 +147,7 @@ void printArtProblem(TextWriter& out, const ArtResult& result) {
     case ArtProblem::kNone:
       break;
     case ArtProblem::kNotACell:
-      print(out, ", column %d: a cell is one of . # O ~", result.column);
+      print(out, ", column %d: not a cell (. # O or ~)", result.column);
       break;
     case ArtProblem::kRowLength:
       print(out, ": the row holds %d cells, not 16", result.count);

@@ -74,6 +74,12 @@ void readFromMemory(png_structp png, png_bytep data, png_size_t length) {
   source.position += length;
 }
 
+// libpng's own messages stay off the console: a failure ends in the long jump
+// to the caller's setjmp, which gives the message of its own.
+void failSilently(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
 void ignoreWarning(png_structp, png_const_charp) {}
 
 class Problem {
@@ -103,7 +109,8 @@ struct Image {
 // Decodes with libpng, which reports its errors by a long jump: nothing here
 // that owns memory is created after setjmp.
 bool decode(const std::vector<png_byte>& bytes, Image& image, Problem& problem) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_read_struct(&png, nullptr, nullptr);
@@ -236,7 +243,8 @@ const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std
   text.text = hotSpot;
 
   encoded.clear();
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
