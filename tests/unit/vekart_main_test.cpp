@@ -1,0 +1,119 @@
+#include "cli/vekart_main.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "memory_os.h"
+#include "number_text.h"
+
+namespace {
+
+// Bytes that a text writer would change: line feeds and carriage returns.
+const std::string kImage = "\x89PNG\r\n\x1a\n-an image-\n";
+
+// A stand-in for the host's codec: reads every image as a pointer whose
+// hot spot is 5,6 when `imageHotSpot`, and encodes every pointer as kImage.
+bool imageHotSpot = true;
+
+bool readImage(const char*, CursorValues& values, bool& hotSpotFound, char*, std::size_t) {
+  for (std::uint16_t& word : values.maskWords) {
+    word = 0x1234;
+  }
+  values.hotSpot[0] = 5;
+  values.hotSpot[1] = 6;
+  hotSpotFound = imageHotSpot;
+  return true;
+}
+
+const unsigned char* encodeImage(const CursorValues&, std::uint16_t, std::size_t& size) {
+  size = kImage.size();
+  return reinterpret_cast<const unsigned char*>(kImage.data());
+}
+
+const PngCodec kCodec = {readImage, encodeImage};
+
+class VekartTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    memfs::reset();
+    imageHotSpot = true;
+  }
+
+  static int run(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "VEKART");
+    return vekartMain(static_cast<int>(arguments.size()), arguments.data(), &kCodec);
+  }
+};
+
+std::string cursorFile(const std::string& words, const std::string& hotSpot) {
+  std::string text;
+  for (int i = 0; i < 32; ++i) {
+    text += words + "\r\n";
+  }
+  return text + hotSpot;
+}
+
+TEST_F(VekartTest, PngWritesTheImageBytesAsTheyAre) {
+  memfs::addFile("D\\ARROW.VEK", numbers(1, 34, "\n"));
+  EXPECT_EQ(run({"png", "D\\ARROW", "--scale", "64"}), 0);
+  EXPECT_EQ(memfs::file("D\\ARROW.PNG"), kImage);
+  EXPECT_EQ(memfs::errors(), "");
+}
+
+TEST_F(VekartTest, PngWritesEachNameOnceAndGoesOnAfterAFailure) {
+  memfs::addFile("ARROW.vek", numbers(1, 34, "\n"));
+  memfs::addFile("SHORT.VEK", numbers(1, 3, "\n"));
+  memfs::addFile("ARROW.VEK", numbers(1, 34, "\n"));
+  EXPECT_EQ(run({"png", "*"}), 1);
+  EXPECT_EQ(memfs::errors(),
+            "ARROW.vek: another cursor file of this run writes ARROW.PNG.\r\n"
+            "SHORT.VEK: value 4 of 34 is missing or not a number.\r\n");
+  EXPECT_EQ(memfs::file("ARROW.PNG"), kImage);
+  EXPECT_EQ(memfs::paths(),
+            (std::vector<std::string>{"ARROW.vek", "SHORT.VEK", "ARROW.VEK", "ARROW.PNG"}));
+}
+
+TEST_F(VekartTest, PngTakesScalesFrom1To64) {
+  memfs::addFile("A.VEK", numbers(1, 34, "\n"));
+  for (const char* scale : {"0", "65", "+2", "2x", ""}) {
+    EXPECT_EQ(run({"png", "A", "--scale", scale}), 1) << scale;
+  }
+  EXPECT_FALSE(memfs::file("A.PNG").has_value());
+  EXPECT_NE(memfs::errors().find("usage: vekart"), std::string::npos);
+}
+
+TEST_F(VekartTest, HotOptionWinsOverTheInputsOwnAndSilencesTheNote) {
+  imageHotSpot = false;
+  memfs::addFile("A.PNG", kImage);
+  EXPECT_EQ(run({"make", "A.PNG"}), 0);
+  EXPECT_EQ(memfs::errors(), "A.PNG: no Hotspot text; the hot spot is 0,0.\r\n");
+  EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "5\r\n6\r\n"));
+
+  memfs::reset();
+  memfs::addFile("A.PNG", kImage);
+  EXPECT_EQ(run({"--hot", "-16,16", "make", "A.PNG"}), 1);  // options come after make
+  EXPECT_EQ(run({"make", "--hot", "-16,16", "A.PNG"}), 0);
+  EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "-16\r\n16\r\n"));
+}
+
+TEST_F(VekartTest, AFailedWriteLeavesTheCursorFileAsItWas) {
+  memfs::addFile("A.PNG", kImage);
+  memfs::addFile("A.VEK", "the old values\r\n");
+  memfs::failTemporaryWriteAfter(20);
+  EXPECT_EQ(run({"make", "A.PNG"}), 1);
+  EXPECT_EQ(memfs::errors(), "A.PNG: writing A.VEK failed.\r\n");
+  EXPECT_EQ(memfs::file("A.VEK"), "the old values\r\n");
+}
+
+TEST_F(VekartTest, RefusesInputsLargerThanAnyPointer) {
+  memfs::addFile("BIG.ART", std::string(8192, ';'));
+  memfs::addFile("HUGE.ART", std::string(8193, ';'));
+  EXPECT_EQ(run({"make", "BIG.ART", "HUGE.ART"}), 1);
+  EXPECT_EQ(memfs::errors(),
+            "BIG.ART: line 1: the art ends after 0 rows; it needs 16.\r\n"
+            "HUGE.ART: the file is larger than 8192 bytes, too large for a pointer.\r\n");
+}
+
+}  // namespace
