@@ -10,12 +10,16 @@ here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+targets=(split_merge value_reader convert_file pointer_readers)
 pids=()
-for target in split_merge value_reader convert_file; do
+for target in "${targets[@]}"; do
   mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
   cp "$here/corpus/$target/"* "$work/$target/corpus/"
   dict=()
-  [ "$target" != split_merge ] && dict=(-dict="$here/values.dict")
+  case $target in
+    value_reader | convert_file) dict=(-dict="$here/values.dict") ;;
+    pointer_readers) dict=(-dict="$here/pointer.dict") ;;
+  esac
   (cd "$work/$target" && "$build/fuzz_$target" -max_total_time="$seconds" "${dict[@]}" \
     -artifact_prefix="$work/$target/artifacts/" corpus > log 2>&1) &
   pids+=($!)
@@ -25,7 +29,7 @@ failed=0
 for pid in "${pids[@]}"; do
   wait "$pid" || failed=1
 done
-for target in split_merge value_reader convert_file; do
+for target in "${targets[@]}"; do
   tail -n 1 "$work/$target/log" | sed "s/^/$target: /"
   for artifact in "$work/$target/artifacts/"*; do
     [ -e "$artifact" ] || continue

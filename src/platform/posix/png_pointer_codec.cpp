@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -86,9 +87,12 @@ class Problem {
  public:
   Problem(char* text, std::size_t size) : text_(text), size_(size) {}
 
-  template <typename... Args>
-  bool set(const char* format, Args... args) {
-    std::snprintf(text_, size_, format, args...);
+  // Puts the reason, formatted as by printf; returns false, the result of a failure.
+  __attribute__((format(printf, 2, 3))) bool set(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(text_, size_, format, args);
+    va_end(args);
     return false;
   }
 
