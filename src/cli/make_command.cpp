@@ -110,44 +110,37 @@ bool readPngPointer(const char* input, const MakeOptions& options, const PngCode
   return true;
 }
 
-// Reads the pointer from the input by its kind. Reports a problem as
-// "INPUT: ..." and returns false.
+// Whether a reader's `result` holds no problem; a problem is reported as
+// "INPUT: ...".
+template <typename Result>
+bool isRead(const Result& result, void (*printProblem)(TextWriter&, const Result&),
+            const char* input, TextWriter& errors) {
+  if (result.problem == decltype(result.problem)::kNone) {
+    return true;
+  }
+  print(errors, "%s: ", input);
+  printProblem(errors, result);
+  print(errors, ".\n");
+  return false;
+}
+
+// Reads the pointer from the input by its kind.
 bool readPointer(const char* input, const unsigned char* data, std::uint16_t size,
                  const MakeOptions& options, const PngCodec* png, CursorValues& values,
                  TextWriter& errors) {
   switch (recognisePointerFile(data, size)) {
     case PointerFileKind::kPngImage:
       return readPngPointer(input, options, png, values, errors);
-    case PointerFileKind::kWindowsCursor: {
-      const WindowsCursorResult result = readWindowsCursor(data, size, values);
-      if (result.problem == WindowsCursorProblem::kNone) {
-        return true;
-      }
-      print(errors, "%s: ", input);
-      printWindowsCursorProblem(errors, result);
+    case PointerFileKind::kWindowsCursor:
+      return isRead(readWindowsCursor(data, size, values), printWindowsCursorProblem, input,
+                    errors);
+    case PointerFileKind::kPointerSource:
+      return isRead(readPointerInitialiser(data, size, values), printInitialiserProblem, input,
+                    errors);
+    case PointerFileKind::kArt:
       break;
-    }
-    case PointerFileKind::kPointerSource: {
-      const InitialiserResult result = readPointerInitialiser(data, size, values);
-      if (result.problem == InitialiserProblem::kNone) {
-        return true;
-      }
-      print(errors, "%s: ", input);
-      printInitialiserProblem(errors, result);
-      break;
-    }
-    case PointerFileKind::kArt: {
-      const ArtResult result = readArt(data, size, values);
-      if (result.problem == ArtProblem::kNone) {
-        return true;
-      }
-      print(errors, "%s: ", input);
-      printArtProblem(errors, result);
-      break;
-    }
   }
-  print(errors, ".\n");
-  return false;
+  return isRead(readArt(data, size, values), printArtProblem, input, errors);
 }
 
 }  // namespace
