@@ -17,6 +17,9 @@ if(TARGET vekart_com)
   list(APPEND dos_program_targets vekart_com)
   set(VEK2C_ZIP_VEKART_LINE "\n  VEKART.COM     shows a pointer as text art, makes one from art")
   file(READ ${PROJECT_SOURCE_DIR}/dist/dos/VEKART.TXT VEK2C_ZIP_VEKART_USAGE)
+  # configure_file gives CR LF to the template's own lines only.
+  string(REPLACE "\n" "\r\n" VEK2C_ZIP_VEKART_LINE "${VEK2C_ZIP_VEKART_LINE}")
+  string(REPLACE "\n" "\r\n" VEK2C_ZIP_VEKART_USAGE "${VEK2C_ZIP_VEKART_USAGE}")
 endif()
 
 set(zip_folder ${CMAKE_BINARY_DIR}/dos-zip)

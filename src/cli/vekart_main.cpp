@@ -5,15 +5,21 @@
 
 #include "cli/console_stream.h"
 #include "cli/vekart_commands.h"
+#include "cli/vekart_usage.h"
 #include "platform/os.h"
 #include "pointer/hot_spot_text.h"
 #include "textio/format.h"
 
 namespace {
 
+char lowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Commands and options are taken in either case, as DOS users type them.
 bool isWord(const char* argument, const char* word) {
   for (; *word != '\0'; ++argument, ++word) {
-    if (*argument != *word) {
+    if (lowerAscii(*argument) != *word) {
       return false;
     }
   }
@@ -28,23 +34,8 @@ std::size_t lengthOf(const char* text) {
   return length;
 }
 
-void printUsage(TextWriter& out, bool withPng) {
-  print(out, "usage: vekart show PATTERN\n");
-  print(out, "       vekart make FILE... [-o OUT.VEK] [--hot X,Y]\n");
-  if (withPng) {
-    print(out, "       vekart png PATTERN [--scale N]\n");
-  }
-  print(out, "       vekart --help\n\n");
-  print(out, "show  prints each cursor file that PATTERN names (wildcards * and ?, the\n");
-  print(out, "      extension .VEK always) as text art.\n");
-  print(out, "make  makes NAME.VEK beside each FILE, or OUT.VEK from one, from text art,\n");
-  print(out, withPng ? "      a PNG image, " : "      ");
-  print(out, "a monochrome .CUR or .ICO, or C source with a MouPtrT\n");
-  print(out, "      initialiser; --hot sets the hot spot.\n");
-  if (withPng) {
-    print(out, "png   writes NAME.PNG beside each cursor file that PATTERN names, 16 x 16\n");
-    print(out, "      pixels times N (1 to 64, 1 unless given).\n");
-  }
+void printUsage(TextWriter& out) {
+  print(out, "%s", kVekartUsage);
 }
 
 // make FILE... [-o OUT.VEK] [--hot X,Y], the options anywhere after make.
@@ -120,7 +111,7 @@ bool readPngArguments(int argc, const char* const argv[], const char*& pattern,
 int runCommand(int argc, const char* const argv[], const PngCodec* png, TextWriter& out,
                TextWriter& errors) {
   if (argc == 2 && isWord(argv[1], "--help")) {
-    printUsage(out, png != nullptr);
+    printUsage(out);
     return 0;
   }
   if (argc == 3 && isWord(argv[1], "show")) {
@@ -136,7 +127,7 @@ int runCommand(int argc, const char* const argv[], const PngCodec* png, TextWrit
       readPngArguments(argc, argv, pattern, scale)) {
     return writePngImages(pattern, scale, *png, errors);
   }
-  printUsage(errors, png != nullptr);
+  printUsage(errors);
   return 1;
 }
 

@@ -50,8 +50,7 @@ prepare_case() {
 # case_program CASE_DIR: the name of the program that the case runs.
 case_program() {
   if [ -f "$1/program" ]; then
-    tr -d ' 
-' < "$1/program"
+    tr -d ' \r\n' < "$1/program"
   else
     echo vek2c
   fi
@@ -61,9 +60,7 @@ case_program() {
 # with lf, with LF where the case holds CR LF.
 expected_console() {
   if [ "${3:-crlf}" = lf ]; then
-    perl -0777 -pe 's/
-/
-/g' "$1" > "$2"
+    perl -0777 -pe 's/\r\n/\n/g' "$1" > "$2"
   else
     cp "$1" "$2"
   fi

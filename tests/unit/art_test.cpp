@@ -7,6 +7,7 @@
 #include "console_text.h"
 #include "pointer/art_reader.h"
 #include "pointer/art_writer.h"
+#include "row_label.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 blankRows(15) + "\n; end\n"},
                     GoodArt{"LowerCaseO", "hot -16 16\n#o~.............\n" + blankRows(15)},
                     GoodArt{"CtrlZEndsTheText", "hot -16 16\n" + kRows + "\x1a" + "garbage\n"}),
-    [](const testing::TestParamInfo<GoodArt>& info) { return std::string(info.param.label); });
+    RowLabel());
 
 struct BadArt {
   const char* label;
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                "line 17: the hot spot lies outside -16 to 16"},
         BadArt{"HotSpotTooLow", "hot 0 99999999999\n" + kRows, ArtProblem::kHotSpotOutside,
                "line 1: the hot spot lies outside -16 to 16"}),
-    [](const testing::TestParamInfo<BadArt>& info) { return std::string(info.param.label); });
+    RowLabel());
 
 TEST(ArtWriter, WritesTheHotLineAndTheRowsThatReadBack) {
   const CursorValues values = expectedValues(-3, 12);

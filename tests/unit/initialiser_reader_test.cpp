@@ -9,6 +9,7 @@
 #include "console_text.h"
 #include "convert/pointer_source.h"
 #include "filename/file_name_parts.h"
+#include "row_label.h"
 
 namespace {
 
@@ -124,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"HotSpotTooLarge", "MouPtrT c = { 32768, 0, { 0 } };",
                   InitialiserProblem::kOutOfRange,
                   "line 1: a constant of the MouPtrT initialiser does not fit 16 bits"}),
-    [](const testing::TestParamInfo<BadSource>& info) { return std::string(info.param.label); });
+    RowLabel());
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(VekartTest, PngTakesScalesFrom1To64) {
     EXPECT_EQ(run({"png", "A", "--scale", scale}), 1) << scale;
   }
   EXPECT_FALSE(memfs::file("A.PNG").has_value());
-  EXPECT_NE(memfs::errors().find("usage: vekart"), std::string::npos);
+  EXPECT_NE(memfs::errors().find("Usage: vekart"), std::string::npos);
 }
 
 TEST_F(VekartTest, HotOptionWinsOverTheInputsOwnAndSilencesTheNote) {
@@ -96,6 +96,14 @@ TEST_F(VekartTest, HotOptionWinsOverTheInputsOwnAndSilencesTheNote) {
   EXPECT_EQ(run({"--hot", "-16,16", "make", "A.PNG"}), 1);  // options come after make
   EXPECT_EQ(run({"make", "--hot", "-16,16", "A.PNG"}), 0);
   EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "-16\r\n16\r\n"));
+}
+
+TEST_F(VekartTest, TakesCommandsAndOptionsInEitherCase) {
+  memfs::addFile("A.PNG", kImage);
+  EXPECT_EQ(run({"MAKE", "A.PNG", "-O", "B.VEK"}), 0);
+  EXPECT_TRUE(memfs::file("B.VEK").has_value());
+  EXPECT_EQ(run({"Show", "B"}), 0);
+  EXPECT_EQ(memfs::console().substr(0, 13), "; B.VEK\r\nhot ");
 }
 
 TEST_F(VekartTest, AFailedWriteLeavesTheCursorFileAsItWas) {

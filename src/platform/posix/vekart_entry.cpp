@@ -1,6 +1,12 @@
 #include "cli/vekart_main.h"
+#include "cli/vekart_usage.h"
+#include "platform/posix/host_options.h"
 #include "platform/posix/png_pointer_codec.h"
 
 int main(int argc, char* argv[]) {
+  int status = 0;
+  if (handleHostOption(argc, argv, HostProgram{"vekart", kVekartUsage}, status)) {
+    return status;
+  }
   return vekartMain(argc, argv, &kPngPointerCodec);
 }
