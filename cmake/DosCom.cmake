@@ -45,7 +45,7 @@ endfunction()
 
 # Shared by every program: the core and the platform layer.
 vek2c_dos_objects(dos_shared_objects ${VEK2C_CORE_SOURCES} src/platform/dos/os_dos.cpp
-                  src/platform/dos/command_tail.cpp src/platform/dos/runtime.cpp
+                  src/platform/dos/command_tail.cpp src/freestanding/runtime.cpp
                   src/platform/dos/start.S)
 
 # vek2c_add_dos_com(NAME ENTRY_SOURCE): builds NAME.COM from the shared objects

@@ -1,5 +1,6 @@
 // The memory functions that the compiler may call for copies and
-// initialisations even in freestanding code.
+// initialisations even in freestanding code, for the builds that link no C
+// library (MS-DOS and WebAssembly).
 #include <cstddef>
 
 extern "C" {

@@ -1,0 +1,91 @@
+#include "platform/wasm/file_store.h"
+
+#include "freestanding/copy_bytes.h"
+
+namespace filestore {
+namespace {
+
+StoredFile files[kFileCount];
+char console[kConsoleCapacity];
+std::uint16_t consoleLength = 0;
+
+char upperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool sameName(const char* a, const char* b) {
+  for (; *a != '\0' && upperAscii(*a) == upperAscii(*b); ++a, ++b) {
+  }
+  return *a == *b;
+}
+
+bool copyPath(const char* path, PathBuffer& to) {
+  for (std::uint16_t i = 0; i < kPathStorage; ++i) {
+    to[i] = path[i];
+    if (path[i] == '\0') {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+StoredFile* find(const char* path) {
+  for (StoredFile& file : files) {
+    if (file.used && sameName(file.path, path)) {
+      return &file;
+    }
+  }
+  return nullptr;
+}
+
+StoredFile* create(const char* path) {
+  StoredFile* file = find(path);
+  for (std::uint16_t i = 0; file == nullptr && i < kFileCount; ++i) {
+    if (!files[i].used) {
+      file = &files[i];
+    }
+  }
+  if (file == nullptr || !copyPath(path, file->path)) {
+    return nullptr;
+  }
+  file->used = true;
+  file->size = 0;
+  return file;
+}
+
+bool remove(const char* path) {
+  StoredFile* file = find(path);
+  if (file == nullptr) {
+    return false;
+  }
+  file->used = false;
+  return true;
+}
+
+StoredFile& slot(std::uint16_t index) {
+  return files[index];
+}
+
+void clearConsole() {
+  consoleLength = 0;
+}
+
+std::uint16_t appendToConsole(const void* bytes, std::uint16_t size) {
+  const std::uint16_t room = static_cast<std::uint16_t>(kConsoleCapacity - consoleLength);
+  const std::uint16_t count = size < room ? size : room;
+  copyBytes(console + consoleLength, bytes, count);
+  consoleLength = static_cast<std::uint16_t>(consoleLength + count);
+  return count;
+}
+
+const char* consoleText() {
+  return console;
+}
+
+std::uint16_t consoleSize() {
+  return consoleLength;
+}
+
+}  // namespace filestore
