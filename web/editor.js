@@ -1,0 +1,118 @@
+'use strict';
+// The editor grid: 256 cells that show the pointer, a cell cursor for the
+// keyboard, and painting with the mouse, a finger or the keyboard. The grid
+// only reports what the user did; the workbench decides what changes.
+
+class Editor {
+  // `actions` holds paint(x, y, kind, stroke), setHotSpot(x, y) and endStroke();
+  // `tool()` returns the current tool: a kind (0 to 3) or 'hot'.
+  constructor(grid, tool, actions) {
+    this.grid = grid;
+    this.tool = tool;
+    this.actions = actions;
+    this.cursorX = 0;
+    this.cursorY = 0;
+    this.stroke = null;  // the kind painted while a button is held
+    this.cells = [];
+    for (let y = 0; y < POINTER_SIZE; y += 1) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      row.setAttribute('role', 'row');
+      for (let x = 0; x < POINTER_SIZE; x += 1) {
+        const cell = document.createElement('div');
+        cell.className = 'cell';
+        cell.id = `cell-${x}-${y}`;
+        cell.dataset.cell = `${x},${y}`;
+        cell.setAttribute('role', 'gridcell');
+        row.append(cell);
+        this.cells.push(cell);
+      }
+      grid.append(row);
+    }
+    grid.addEventListener('pointerdown', (event) => this.pointerDown(event));
+    grid.addEventListener('pointermove', (event) => this.pointerMove(event));
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      grid.addEventListener(type, () => this.endStroke());
+    }
+    grid.addEventListener('contextmenu', (event) => event.preventDefault());
+    grid.addEventListener('keydown', (event) => this.keyDown(event));
+    this.moveCursor(0, 0);
+  }
+
+  show(pointer) {
+    for (let y = 0; y < POINTER_SIZE; y += 1) {
+      for (let x = 0; x < POINTER_SIZE; x += 1) {
+        const cell = this.cells[y * POINTER_SIZE + x];
+        const kind = pointer.kindAt(x, y);
+        const hot = x === pointer.hotX && y === pointer.hotY;
+        cell.className = `cell kind-${kind}${hot ? ' hot' : ''}${cell === this.cursorCell() ? ' cursor' : ''}`;
+        cell.setAttribute('aria-label', `${x}, ${y}: ${KIND_NAMES[kind]}${hot ? ', hot spot' : ''}`);
+      }
+    }
+  }
+
+  cursorCell() {
+    return this.cells[this.cursorY * POINTER_SIZE + this.cursorX];
+  }
+
+  moveCursor(x, y) {
+    this.cursorCell().classList.remove('cursor');
+    this.cursorX = Math.max(0, Math.min(POINTER_SIZE - 1, x));
+    this.cursorY = Math.max(0, Math.min(POINTER_SIZE - 1, y));
+    this.cursorCell().classList.add('cursor');
+    this.grid.setAttribute('aria-activedescendant', this.cursorCell().id);
+  }
+
+  // The cell under a pointer event, as [x, y], or null.
+  cellAt(event) {
+    const element = document.elementFromPoint(event.clientX, event.clientY);
+    const cell = element && element.closest('[data-cell]');
+    return cell && this.grid.contains(cell) ? cell.dataset.cell.split(',').map(Number) : null;
+  }
+
+  // Right button or Shift paints transparent; the hot-spot tool sets the hot spot.
+  use(x, y, erase) {
+    this.moveCursor(x, y);
+    const tool = this.tool();
+    if (tool === 'hot' && !erase) {
+      this.actions.setHotSpot(x, y);
+    } else {
+      this.actions.paint(x, y, erase ? KIND_TRANSPARENT : tool, this.stroke !== null);
+    }
+  }
+
+  pointerDown(event) {
+    const at = this.cellAt(event);
+    if (!at || (event.button !== 0 && event.button !== 2)) return;
+    event.preventDefault();
+    this.grid.focus();
+    const erase = event.button === 2 || event.shiftKey;
+    this.use(at[0], at[1], erase);
+    if (this.tool() !== 'hot' || erase) this.stroke = erase;
+    this.grid.setPointerCapture(event.pointerId);
+  }
+
+  pointerMove(event) {
+    if (this.stroke === null) return;
+    const at = this.cellAt(event);
+    if (at) this.use(at[0], at[1], this.stroke);
+  }
+
+  endStroke() {
+    if (this.stroke === null) return;
+    this.stroke = null;
+    this.actions.endStroke();
+  }
+
+  keyDown(event) {
+    const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+    if (moves[event.key] && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      this.moveCursor(this.cursorX + moves[event.key][0], this.cursorY + moves[event.key][1]);
+    } else if (event.key === ' ') {
+      event.preventDefault();
+      this.use(this.cursorX, this.cursorY, event.shiftKey);
+      this.actions.endStroke();
+    }
+  }
+}

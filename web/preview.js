@@ -1,0 +1,140 @@
+'use strict';
+// The preview: the pointer over a small screen, drawn as the mouse driver
+// draws it. Each screen pixel under the pointer becomes
+// (screen AND screen mask) XOR cursor mask, on every colour channel, so an
+// inverted pixel inverts whatever lies under it.
+
+const SCENE_WIDTH = 64;
+const SCENE_HEIGHT = 48;
+
+// The backgrounds, each drawn at 1x on a SCENE_WIDTH x SCENE_HEIGHT canvas.
+const BACKGROUNDS = {
+  light(context) {
+    context.fillStyle = '#9fc6d6';
+    context.fillRect(0, 0, SCENE_WIDTH, SCENE_HEIGHT);
+    drawWindow(context, 6, 5, 40, 30, '#ffffff', '#1f4e9c');
+  },
+  dark(context) {
+    context.fillStyle = '#1b2230';
+    context.fillRect(0, 0, SCENE_WIDTH, SCENE_HEIGHT);
+    drawWindow(context, 14, 10, 44, 32, '#2f3a4d', '#5b6b86');
+  },
+  busy(context) {
+    const colours = ['#e63946', '#f1c40f', '#2a9d8f', '#264653', '#ffffff', '#8e44ad'];
+    for (let y = 0; y < SCENE_HEIGHT; y += 2) {
+      for (let x = 0; x < SCENE_WIDTH; x += 2) {
+        context.fillStyle = colours[((x * 7) ^ (y * 5) ^ (x * y)) % colours.length];
+        context.fillRect(x, y, 2, 2);
+      }
+    }
+  },
+  text(context) {
+    context.fillStyle = '#0000aa';
+    context.fillRect(0, 0, SCENE_WIDTH, SCENE_HEIGHT);
+    context.fillStyle = '#aaaaaa';
+    context.font = '8px monospace';
+    context.textBaseline = 'top';
+    ['C:\\>VEK2C *', 'ARROW.VEK =>', ' ARROW.C', 'completed.', 'C:\\>_'].forEach((line, row) => {
+      context.fillText(line, 1, 1 + row * 9);
+    });
+  },
+};
+
+function drawWindow(context, x, y, width, height, body, title) {
+  context.fillStyle = '#00000040';
+  context.fillRect(x + 2, y + 2, width, height);
+  context.fillStyle = body;
+  context.fillRect(x, y, width, height);
+  context.fillStyle = title;
+  context.fillRect(x, y, width, 6);
+  context.fillStyle = '#888888';
+  for (let line = y + 10; line < y + height - 3; line += 4) {
+    context.fillRect(x + 4, line, width - 12 - ((line * 3) % 10), 1);
+  }
+}
+
+// Draws the screen with the pointer's hot spot at x, y (in 1x pixels) into
+// `target` (ImageData of SCENE_WIDTH x SCENE_HEIGHT). `values` are the 34
+// values of the cursor file.
+function composeScene(screen, values, x, y, target) {
+  target.data.set(screen.data);
+  const left = x - values[32];
+  const top = y - values[33];
+  for (let row = 0; row < POINTER_SIZE; row += 1) {
+    const sy = top + row;
+    if (sy < 0 || sy >= SCENE_HEIGHT) continue;
+    const screenMask = values[row];
+    const cursorMask = values[POINTER_SIZE + row];
+    for (let column = 0; column < POINTER_SIZE; column += 1) {
+      const sx = left + column;
+      if (sx < 0 || sx >= SCENE_WIDTH) continue;
+      const bit = 0x8000 >> column;
+      const and = (screenMask & bit) ? 0xff : 0x00;
+      const xor = (cursorMask & bit) ? 0xff : 0x00;
+      const at = (sy * SCENE_WIDTH + sx) * 4;
+      for (let channel = 0; channel < 3; channel += 1) {
+        target.data[at + channel] = (target.data[at + channel] & and) ^ xor;
+      }
+    }
+  }
+}
+
+class Preview {
+  constructor(canvases, backgroundInputs) {
+    this.canvases = canvases;
+    this.values = null;
+    this.x = SCENE_WIDTH / 2;
+    this.y = SCENE_HEIGHT / 2;
+    this.scene = document.createElement('canvas');
+    this.scene.width = SCENE_WIDTH;
+    this.scene.height = SCENE_HEIGHT;
+    this.sceneContext = this.scene.getContext('2d', { willReadFrequently: true });
+    this.frame = this.sceneContext.createImageData(SCENE_WIDTH, SCENE_HEIGHT);
+    for (const canvas of canvases) {
+      const scale = Number(canvas.dataset.scale);
+      canvas.width = SCENE_WIDTH * scale;
+      canvas.height = SCENE_HEIGHT * scale;
+      canvas.setAttribute('role', 'img');
+      canvas.addEventListener('pointermove', (event) => this.follow(canvas, event));
+      canvas.addEventListener('pointerdown', (event) => this.follow(canvas, event));
+    }
+    for (const input of backgroundInputs) {
+      input.addEventListener('change', () => this.setBackground(input.value));
+      if (input.checked) this.setBackground(input.value, false);
+    }
+  }
+
+  setBackground(name, redraw = true) {
+    this.sceneContext.clearRect(0, 0, SCENE_WIDTH, SCENE_HEIGHT);
+    BACKGROUNDS[name](this.sceneContext);
+    this.screen = this.sceneContext.getImageData(0, 0, SCENE_WIDTH, SCENE_HEIGHT);
+    this.backgroundName = name;
+    if (redraw) this.draw();
+  }
+
+  // Puts the hot spot on the mouse position, in 1x pixels of the scene.
+  follow(canvas, event) {
+    const box = canvas.getBoundingClientRect();
+    this.x = Math.floor((event.clientX - box.left) / box.width * SCENE_WIDTH);
+    this.y = Math.floor((event.clientY - box.top) / box.height * SCENE_HEIGHT);
+    this.draw();
+  }
+
+  show(values) {
+    this.values = values;
+    this.draw();
+  }
+
+  draw() {
+    if (!this.values) return;
+    composeScene(this.screen, this.values, this.x, this.y, this.frame);
+    this.sceneContext.putImageData(this.frame, 0, 0);
+    for (const canvas of this.canvases) {
+      const context = canvas.getContext('2d');
+      context.imageSmoothingEnabled = false;
+      context.drawImage(this.scene, 0, 0, canvas.width, canvas.height);
+      canvas.setAttribute('aria-label',
+          `The pointer over the ${this.backgroundName} background at ${canvas.dataset.scale}x`);
+    }
+  }
+}

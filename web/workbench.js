@@ -1,0 +1,349 @@
+'use strict';
+// The workbench: the pointer and its name, the undo history, opening and
+// saving files, and keeping the work across reloads. It ties the editor, the
+// preview and the texts to the core.
+
+const STORAGE_KEY = 'vek2c-workbench';
+const NAME_LIMIT = 8;
+
+const $ = (selector) => document.querySelector(selector);
+
+function fileStem(fileName) {
+  const dot = fileName.lastIndexOf('.');
+  return dot > 0 ? fileName.slice(0, dot) : fileName;
+}
+
+function extensionOf(fileName) {
+  const dot = fileName.lastIndexOf('.');
+  return dot > 0 ? fileName.slice(dot + 1).toUpperCase() : '';
+}
+
+function download(bytes, fileName, type) {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = fileName;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+class Workbench {
+  constructor(core) {
+    this.core = core;
+    this.pointer = Pointer.empty();
+    this.name = 'POINTER';
+    this.past = [];
+    this.future = [];
+    this.strokeBase = null;
+    this.editor = new Editor($('#grid'), () => this.tool(), {
+      paint: (x, y, kind, continuing) => this.paint(x, y, kind, continuing),
+      setHotSpot: (x, y) => this.change(this.pointer.withHotSpot(x, y)),
+      endStroke: () => this.endStroke(),
+    });
+    this.preview = new Preview(document.querySelectorAll('canvas.scene'),
+                               document.querySelectorAll('input[name="background"]'));
+    this.restore();
+    this.connect();
+    this.render();
+  }
+
+  tool() {
+    const value = document.querySelector('input[name="tool"]:checked').value;
+    return value === 'hot' ? 'hot' : Number(value);
+  }
+
+  say(text) {
+    $('#message').textContent = text;
+  }
+
+  // ---- the pointer and its history ----
+
+  change(pointer) {
+    if (pointer.equals(this.pointer)) return;
+    this.past.push(this.pointer);
+    this.future = [];
+    this.pointer = pointer;
+    this.render();
+  }
+
+  paint(x, y, kind, continuing) {
+    if (!continuing) this.strokeBase = this.pointer;
+    const painted = this.pointer.withKind(x, y, kind);
+    if (painted !== this.pointer) {
+      this.pointer = painted;
+      this.render();
+    }
+  }
+
+  endStroke() {
+    if (this.strokeBase && !this.strokeBase.equals(this.pointer)) {
+      this.past.push(this.strokeBase);
+      this.future = [];
+      this.render();
+    }
+    this.strokeBase = null;
+  }
+
+  undo() {
+    if (this.past.length === 0) return;
+    this.future.push(this.pointer);
+    this.pointer = this.past.pop();
+    this.render();
+  }
+
+  redo() {
+    if (this.future.length === 0) return;
+    this.past.push(this.pointer);
+    this.pointer = this.future.pop();
+    this.render();
+  }
+
+  // ---- the name ----
+
+  // Why `name` cannot be a DOS name for the files, or '' when it can.
+  nameProblem(name) {
+    if (name.length === 0) return 'A DOS name needs at least one character.';
+    if (name.length > NAME_LIMIT) return `A DOS name holds at most ${NAME_LIMIT} characters.`;
+    for (const c of name) {
+      if (c.charCodeAt(0) > 127 || !this.core.isValidDosName(c)) {
+        return `A DOS name may not hold "${c}".`;
+      }
+    }
+    return '';
+  }
+
+  setName(name) {
+    const problem = this.nameProblem(name);
+    if (problem) {
+      this.say(`${problem} The files keep the name ${this.name}.`);
+      return false;
+    }
+    this.name = name;
+    this.render();
+    return true;
+  }
+
+  // ---- what the core makes of the pointer ----
+
+  values() {
+    return this.core.valuesOf(this.pointer);
+  }
+
+  // The .C that vek2c writes for the pointer under its name.
+  sourceBytes() {
+    const vek = `${this.name}.VEK`;
+    const c = `${this.name}.C`;
+    this.core.putFile(vek, this.core.vekBytes(this.pointer));
+    const { converted, report } = this.core.convert(vek);
+    const bytes = this.core.takeFile(c);
+    this.core.removeFile(vek);
+    this.core.removeFile(c);
+    if (!converted || !bytes) throw new Error(`the core did not convert ${vek}: ${report}`);
+    return bytes;
+  }
+
+  artFileText() {
+    return `; ${this.name}.VEK\n${this.core.artOf(this.pointer)}`;
+  }
+
+  render() {
+    this.editor.show(this.pointer);
+    this.preview.show(this.values());
+    const art = $('#art');
+    if (document.activeElement !== art || !this.artMatchesPointer(art.value)) {
+      art.value = this.core.artOf(this.pointer);
+    }
+    $('#source').textContent = latin1.decode(this.sourceBytes());
+    $('#hot-readout').textContent = `Hot spot: ${this.pointer.hotX}, ${this.pointer.hotY}.`;
+    $('#undo').disabled = this.past.length === 0;
+    $('#redo').disabled = this.future.length === 0;
+    this.store();
+  }
+
+  artMatchesPointer(text) {
+    const { pointer } = this.core.readArt(text);
+    return pointer !== undefined && pointer.equals(this.pointer);
+  }
+
+  // ---- typed art ----
+
+  artTyped() {
+    const { pointer, error } = this.core.readArt($('#art').value);
+    if (error) {
+      this.say(`Text art, ${error}`);
+      return;
+    }
+    this.say('');
+    this.change(pointer);
+  }
+
+  // ---- opening ----
+
+  async open(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const result = await this.read(file.name, bytes);
+    if (result.error) {
+      this.say(result.error);
+      return;
+    }
+    this.say(result.note || '');
+    this.change(result.pointer);
+    const stem = fileStem(file.name);
+    if (stem !== this.name) this.setName(stem);
+    $('#name').value = stem;
+  }
+
+  // Reads an opened file by its content: { pointer, note } or { error }.
+  async read(fileName, bytes) {
+    if (isPng(bytes)) return this.readPng(fileName, bytes);
+    if (extensionOf(fileName) === 'VEK') return this.readVek(fileName, bytes);
+    return this.core.readArt(latin1.decode(bytes));
+  }
+
+  readVek(fileName, bytes) {
+    const path = 'OPENED.VEK';
+    if (!this.core.putFile(path, bytes)) {
+      return { error: `${fileName} is too large: the workbench opens files of up to ${this.core.fileCapacity} bytes.` };
+    }
+    const { converted, report } = this.core.convert(path);
+    const { values } = this.core.readValues(path);
+    this.core.removeFile(path);
+    this.core.removeFile('OPENED.C');
+    if (!converted) {
+      const reason = report.slice(report.indexOf('not written: ') + 'not written: '.length).trim();
+      return { error: `${fileName}: ${reason}` };
+    }
+    return { pointer: this.core.pointerOf(values) };
+  }
+
+  async readPng(fileName, bytes) {
+    const image = await decodePng(bytes);
+    if (!image) return { error: `${fileName}: the browser cannot decode this PNG image.` };
+    const read = this.core.pointerOfImage(image);
+    if (read.error) return { error: `${fileName}: ${read.error}` };
+    const hot = readTextChunk(bytes, PNG_HOTSPOT_KEYWORD);
+    if (hot === null) {
+      return { pointer: read.pointer, note: `${fileName} has no Hotspot chunk: the hot spot is 0,0.` };
+    }
+    const match = /^(-?\d+),(-?\d+)$/.exec(hot);
+    if (!match || Math.abs(match[1]) > HOT_LIMIT || Math.abs(match[2]) > HOT_LIMIT) {
+      return { error: `${fileName}: the Hotspot chunk "${hot}" is not X,Y from -16 to 16.` };
+    }
+    return { pointer: read.pointer.withHotSpot(Number(match[1]), Number(match[2])) };
+  }
+
+  // ---- saving ----
+
+  async save(kind) {
+    this.say('');
+    if (kind === 'vek') download(this.core.vekBytes(this.pointer), `${this.name}.VEK`, 'text/plain');
+    if (kind === 'c') download(this.sourceBytes(), `${this.name}.C`, 'text/x-c');
+    if (kind === 'art') download(bytesOfText(this.artFileText()), `${this.name}.ART`, 'text/plain');
+    if (kind === 'png') {
+      const scale = Number($('#scale').value);
+      if (!Number.isInteger(scale) || scale < 1 || scale > 64) {
+        this.say('The PNG scale is a whole number from 1 to 64.');
+        return;
+      }
+      download(await encodePointerPng(this.pointer, scale), `${this.name}.PNG`, 'image/png');
+    }
+  }
+
+  // ---- keeping the work ----
+
+  store() {
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify({ name: this.name, values: this.values() }));
+    } catch {
+      // Storage may be off or full; the work then lasts as long as the page.
+    }
+  }
+
+  restore() {
+    let saved = null;
+    try {
+      saved = JSON.parse(localStorage.getItem(STORAGE_KEY));
+    } catch {
+      return;
+    }
+    if (!saved || !Array.isArray(saved.values) || saved.values.length !== 34) return;
+    this.pointer = this.core.pointerOf(saved.values.map((v) => Number(v) << 16 >> 16));
+    if (typeof saved.name === 'string' && !this.nameProblem(saved.name)) this.name = saved.name;
+    $('#name').value = this.name;
+  }
+
+  // ---- the controls ----
+
+  connect() {
+    const tools = {
+      '#clear': (p) => p.cleared(),
+      '#invert': (p) => p.inverted(),
+      '#flip-h': (p) => p.flippedHorizontally(),
+      '#flip-v': (p) => p.flippedVertically(),
+      '#shift-left': (p) => p.shifted(-1, 0),
+      '#shift-right': (p) => p.shifted(1, 0),
+      '#shift-up': (p) => p.shifted(0, -1),
+      '#shift-down': (p) => p.shifted(0, 1),
+    };
+    for (const [selector, tool] of Object.entries(tools)) {
+      $(selector).addEventListener('click', () => this.change(tool(this.pointer)));
+    }
+    $('#undo').addEventListener('click', () => this.undo());
+    $('#redo').addEventListener('click', () => this.redo());
+    for (const kind of ['vek', 'c', 'art', 'png']) {
+      $(`#save-${kind}`).addEventListener('click', () => this.save(kind));
+    }
+    $('#copy-source').addEventListener('click', async () => {
+      try {
+        await navigator.clipboard.writeText($('#source').textContent);
+        this.say('The C source is on the clipboard.');
+      } catch {
+        this.say('The browser did not allow copying; select the text and copy it.');
+      }
+    });
+    $('#name').addEventListener('input', (event) => {
+      if (this.setName(event.target.value)) this.say('');
+    });
+    $('#art').addEventListener('input', () => this.artTyped());
+    $('#art').addEventListener('blur', () => this.render());
+    $('#open').addEventListener('change', async (event) => {
+      const [file] = event.target.files;
+      if (file) await this.open(file);
+      event.target.value = '';
+    });
+    document.addEventListener('dragover', (event) => event.preventDefault());
+    document.addEventListener('drop', async (event) => {
+      event.preventDefault();
+      const [file] = event.dataTransfer.files;
+      if (file) await this.open(file);
+    });
+    document.addEventListener('keydown', (event) => this.shortcut(event));
+  }
+
+  shortcut(event) {
+    const key = event.key.toLowerCase();
+    if (event.ctrlKey || event.metaKey) {
+      if (event.target.matches('input[type="text"], input[type="number"]')) return;
+      if (key === 'z' && !event.shiftKey) this.undo();
+      else if (key === 'y' || (key === 'z' && event.shiftKey)) this.redo();
+      else return;
+      event.preventDefault();
+      return;
+    }
+    if (event.altKey || event.target.matches('input[type="text"], input[type="number"], textarea')) return;
+    const tools = { 1: '0', 2: '1', 3: '2', 4: '3', h: 'hot' };
+    if (tools[key] !== undefined) {
+      document.querySelector(`input[name="tool"][value="${tools[key]}"]`).checked = true;
+      event.preventDefault();
+    }
+  }
+}
+
+Core.load().then((core) => {
+  new Workbench(core);
+  document.body.dataset.ready = 'true';
+}, (error) => {
+  $('#message').textContent = `The workbench cannot start: ${error.message}`;
+});
