@@ -1,0 +1,85 @@
+// Cursor files in and out of the page, against the command-line programs.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cSource,
+} from './workbench_page.mjs';
+
+const exampleNames = readdirSync(examples).filter((f) => f.endsWith('.VEK')).map((f) => f.slice(0, -4));
+
+test('each example opens and saves the .C that vek2c writes, through the core', async () => {
+  const page = await openWorkbench({ observeCore: true });
+  assert.deepEqual(await page.evaluate(() => window.coreInstantiations), ['bytes']);
+  for (const name of exampleNames) {
+    await page.evaluate(() => { window.coreCalls = []; });
+    await openFile(page, join(examples, `${name}.VEK`));
+    assert.equal(await message(page), '');
+    assert.equal(await page.inputValue('#name'), name);
+    assert.ok((await page.evaluate(() => window.coreCalls)).includes('read_values'), 'read by the core');
+
+    await page.evaluate(() => { window.coreCalls = []; });
+    const c = await saveFile(page, '#save-c');
+    assert.ok((await page.evaluate(() => window.coreCalls)).includes('convert_file'), 'written by the core');
+    assert.equal(c.name, `${name}.C`);
+    assert.ok(c.bytes.equals(vek2cSource(join(examples, `${name}.VEK`), name)), `${name}.C differs`);
+    assert.equal(await page.textContent('#source'), c.bytes.toString('latin1'));
+
+    // The saved cursor file converts to the same source again.
+    const vek = await saveFile(page, '#save-vek');
+    assert.equal(vek.name, `${name}.VEK`);
+    const saved = join(mkdtempSync(join(tmpdir(), 'saved-')), 'SAVED.VEK');
+    writeFileSync(saved, vek.bytes);
+    assert.ok(vek2cSource(saved, name).equals(c.bytes));
+  }
+  await closeWorkbench(page);
+});
+
+test('a cursor file vek2c would not convert shows its reason and changes nothing', async () => {
+  const page = await openWorkbench();
+  await openFile(page, join(examples, 'ARROW.VEK'));
+  const before = await art(page);
+  const cases = [
+    ['SHORT.VEK', '1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\r\n',
+     'SHORT.VEK: value 21 of 34 is missing or not a number.'],
+    ['EMPTY.VEK', '', 'EMPTY.VEK: value 1 of 34 is missing or not a number.'],
+    ['WORD.VEK', '1 2 three', 'WORD.VEK: value 3 of 34 is missing or not a number.'],
+  ];
+  for (const [name, text, reason] of cases) {
+    await openText(page, name, text);
+    assert.equal(await message(page), reason);
+    assert.equal(await art(page), before);
+    assert.equal(await page.inputValue('#name'), 'ARROW');
+  }
+  // The next open that has nothing to report empties the message.
+  await openFile(page, join(examples, 'HAND.VEK'));
+  assert.equal(await message(page), '');
+  await closeWorkbench(page);
+});
+
+test('the name: case kept, names no DOS directory can hold refused', async () => {
+  const page = await openWorkbench();
+  await openText(page, 'tiny.vek', `${'0 '.repeat(32)}3 4\r\n`);
+  assert.equal(await page.inputValue('#name'), 'tiny');
+  assert.match(await page.textContent('#source'), /MouPtrT cursortiny = \{\r\n {3}3, 4,/);
+  assert.equal((await saveFile(page, '#save-c')).name, 'tiny.C');
+
+  for (const [typed, reason] of [
+    ['', 'A DOS name needs at least one character.'],
+    ['POINTERS1', 'A DOS name holds at most 8 characters.'],
+    ['MY PTR', 'A DOS name may not hold " ".'],
+    ['A.B', 'A DOS name may not hold ".".'],
+    ['A+B', 'A DOS name may not hold "+".'],
+    ['ÄRGER', 'A DOS name may not hold "Ä".'],
+  ]) {
+    await page.fill('#name', typed);
+    assert.equal(await message(page), `${reason} The files keep the name tiny.`);
+    assert.equal((await saveFile(page, '#save-c')).name, 'tiny.C');
+  }
+  await page.fill('#name', "P_$!{}~'");
+  assert.equal(await message(page), '');
+  assert.match(await page.textContent('#source'), /MouPtrT cursorP_\$!\{\}~' = /);
+  await closeWorkbench(page);
+});

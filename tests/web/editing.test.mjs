@@ -1,0 +1,142 @@
+// Drawing on the grid with the mouse and the keyboard, the tools, typed art,
+// and undo and redo of every change.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { art, cellOf, closeWorkbench, examples, message, openFile, openWorkbench } from './workbench_page.mjs';
+
+const EMPTY_ROW = '.'.repeat(16);
+
+// Art of an otherwise transparent pointer: `rows` maps a row number to its text.
+function artOf(hotX, hotY, rows = {}) {
+  const lines = [`hot ${hotX} ${hotY}`];
+  for (let y = 0; y < 16; y += 1) lines.push(rows[y] ?? EMPTY_ROW);
+  return `${lines.join('\n')}\n`;
+}
+
+async function dragOver(page, cells, button = 'left') {
+  const centre = async ([x, y]) => {
+    const box = await cellOf(page, x, y).boundingBox();
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  };
+  await page.mouse.move(...await centre(cells[0]));
+  await page.mouse.down({ button });
+  for (const cell of cells.slice(1)) await page.mouse.move(...await centre(cell), { steps: 3 });
+  await page.mouse.up({ button });
+}
+
+test('the mouse paints cells, drags, erases with the right button and sets the hot spot', async () => {
+  const page = await openWorkbench();
+  assert.equal(await page.locator('#grid [data-cell]').count(), 256);
+  assert.equal(await art(page), artOf(0, 0));
+
+  await cellOf(page, 0, 0).click();                       // black is the first tool
+  await page.keyboard.press('3');
+  await dragOver(page, [[1, 1], [4, 1]]);                 // a white stroke along row 1
+  await page.keyboard.press('4');
+  await cellOf(page, 15, 15).click();
+  await dragOver(page, [[2, 1], [3, 1]], 'right');        // right button: transparent
+  await cellOf(page, 1, 1).click({ modifiers: ['Shift'] }); // Shift: transparent
+  await page.keyboard.press('h');
+  await cellOf(page, 7, 9).click();
+  assert.equal(await art(page), artOf(7, 9, { 0: '#...............', 1: '....O...........', 15: '...............~' }));
+  assert.match(await cellOf(page, 7, 9).getAttribute('class'), /\bhot\b/);
+  await closeWorkbench(page);
+});
+
+test('the keyboard alone draws: arrows stop at the edges, Space paints or sets the hot spot', async () => {
+  const page = await openWorkbench();
+  await page.focus('#grid');
+  await page.keyboard.press('ArrowLeft');                 // already at 0,0: stays
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('Space');                     // black at 0,0
+  for (let i = 0; i < 20; i += 1) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('2');
+  await page.keyboard.press('Space');                     // black at 15,0
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('3');
+  await page.keyboard.press('Space');                     // white at 15,1
+  await page.keyboard.press('Shift+Space');               // and transparent again
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('4');
+  await page.keyboard.press('Space');                     // inverted at 15,2
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('h');
+  await page.keyboard.press('Space');                     // hot spot at 14,2
+  assert.equal(await art(page), artOf(14, 2, { 0: '#..............#', 2: '...............~' }));
+  assert.equal(await page.getAttribute('#grid', 'aria-activedescendant'), 'cell-14-2');
+  await closeWorkbench(page);
+});
+
+test('the tools change the whole pointer and move the hot spot with it', async () => {
+  const page = await openWorkbench();
+  await page.fill('#art', artOf(1, 2, { 0: '#O~.............', 2: '.#..............' }));
+  const steps = [
+    ['#flip-h', artOf(14, 2, { 0: '.............~O#', 2: '..............#.' })],
+    ['#flip-v', artOf(14, 13, { 13: '..............#.', 15: '.............~O#' })],
+    ['#invert', artOf(14, 13, { 13: '..............O.', 15: '.............~#O' })],
+    ['#shift-left', artOf(13, 13, { 13: '.............O..', 15: '............~#O.' })],
+    ['#shift-up', artOf(13, 12, { 12: '.............O..', 14: '............~#O.' })],
+    ['#shift-right', artOf(14, 12, { 12: '..............O.', 14: '.............~#O' })],
+    ['#shift-right', artOf(15, 12, { 12: '...............O', 14: '..............~#' })],
+    ['#shift-down', artOf(15, 13, { 13: '...............O', 15: '..............~#' })],
+    ['#shift-down', artOf(15, 14, { 14: '...............O' })],
+    ['#clear', artOf(15, 14)],
+  ];
+  for (const [button, expected] of steps) {
+    await page.click(button);
+    assert.equal(await art(page), expected, `after ${button}`);
+  }
+  await closeWorkbench(page);
+});
+
+test('typed art changes the pointer; invalid art changes nothing and names the line', async () => {
+  const page = await openWorkbench();
+  const valid = artOf(3, -16, { 5: '##OO~~..........' });
+  await page.fill('#art', valid);
+  assert.equal(await message(page), '');
+  assert.match(await cellOf(page, 4, 5).getAttribute('class'), /kind-3/);
+  const source = await page.textContent('#source');
+  assert.match(source, /\r\n {3}3, -16,\r\n/);
+
+  await page.fill('#art', valid.replace('##OO~~', '##OO~X'));
+  assert.match(await message(page), /line 7/);
+  assert.equal(await page.textContent('#source'), source);
+  await page.click('#undo');
+  assert.equal(await art(page), artOf(0, 0));
+  await closeWorkbench(page);
+});
+
+test('undo and redo cover strokes, tools, typed art and opened files', async () => {
+  const page = await openWorkbench();
+  const history = [await art(page)];
+  await dragOver(page, [[0, 0], [3, 0]]);                  // one stroke, one step
+  history.push(await art(page));
+  await page.click('#flip-v');
+  history.push(await art(page));
+  await page.fill('#art', artOf(2, 2, { 8: '~'.repeat(16) }));
+  history.push(await art(page));
+  await openFile(page, join(examples, 'HAND.VEK'));
+  history.push(await art(page));
+  assert.equal(new Set(history).size, history.length);
+
+  for (let i = history.length - 2; i >= 0; i -= 1) {
+    await page.keyboard.press('Control+z');
+    assert.equal(await art(page), history[i], `undo to step ${i}`);
+  }
+  assert.ok(await page.isDisabled('#undo'));
+  await page.keyboard.press('Control+y');
+  assert.equal(await art(page), history[1]);
+  await page.keyboard.press('Control+Shift+z');
+  assert.equal(await art(page), history[2]);
+  await page.click('#redo');
+  await page.click('#redo');
+  assert.equal(await art(page), history[4]);
+  assert.ok(await page.isDisabled('#redo'));
+
+  // A new change after an undo drops what could have been redone.
+  await page.click('#undo');
+  await page.click('#clear');
+  assert.ok(await page.isDisabled('#redo'));
+  await closeWorkbench(page);
+});

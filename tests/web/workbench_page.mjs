@@ -1,0 +1,145 @@
+// Shared by the browser tests: starts the system Chromium through Playwright,
+// opens build/workbench.html from disk, and runs the command-line programs
+// that the page must agree with.
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+
+// A test file whose browser is missing exits with this status; CTest counts
+// the test as skipped.
+const SKIPPED = 77;
+
+function required(variable) {
+  const value = process.env[variable];
+  if (!value) throw new Error(`${variable} is not set; run these tests through ctest`);
+  return value;
+}
+
+export const workbench = required('VEK2C_WORKBENCH');
+export const examples = required('VEK2C_EXAMPLES');
+export const vek2c = required('VEK2C_PROGRAM');
+
+function findChromium() {
+  const candidates = process.env.VEK2C_CHROMIUM ? [process.env.VEK2C_CHROMIUM] : [];
+  for (const dir of (process.env.PATH || '').split(delimiter)) {
+    candidates.push(join(dir, 'chromium'), join(dir, 'chromium-browser'));
+  }
+  return candidates.find((path) => {
+    try {
+      accessSync(path, constants.X_OK);
+      return true;
+    } catch {
+      return false;
+    }
+  });
+}
+
+const chromiumPath = findChromium();
+if (!chromiumPath) {
+  console.log('SKIPPED: no chromium on PATH (Debian package chromium); the workbench browser tests need it.');
+  process.exit(SKIPPED);
+}
+
+let chromium;
+try {
+  ({ chromium } = await import('playwright-core'));
+} catch {
+  console.log('playwright-core is not installed: run "npm ci" in tests/web first.');
+  process.exit(1);
+}
+
+let browser;
+before(async () => {
+  // Without the background services Chromium would try to reach other hosts.
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+});
+after(async () => {
+  await browser?.close();
+});
+
+// Opens the page in a new browser context (its own storage). Every request
+// that leaves the page's own file is recorded in `page.foreignRequests`, and
+// script errors in `page.errors`. With `observeCore`, every call of a core
+// export is recorded in window.coreCalls.
+export async function openWorkbench({ viewport = { width: 1280, height: 800 }, observeCore = false } = {}) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true });
+  const page = await context.newPage();
+  page.foreignRequests = [];
+  page.errors = [];
+  page.on('request', (request) => {
+    if (!/^(file|data|blob):/.test(request.url())) page.foreignRequests.push(request.url());
+  });
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  if (observeCore) await page.addInitScript(recordCoreCalls);
+  await page.goto(`file://${workbench}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+// Replaces WebAssembly.instantiate by one that records how it was called and
+// hands out exports that record each call.
+function recordCoreCalls() {
+  const instantiate = WebAssembly.instantiate;
+  window.coreCalls = [];
+  window.coreInstantiations = [];
+  WebAssembly.instantiate = async (source, imports) => {
+    window.coreInstantiations.push(source instanceof Uint8Array ? 'bytes' : typeof source);
+    const { module, instance } = await instantiate(source, imports);
+    const exports = {};
+    for (const [name, value] of Object.entries(instance.exports)) {
+      exports[name] = typeof value !== 'function' ? value : (...args) => {
+        window.coreCalls.push(name);
+        return value(...args);
+      };
+    }
+    return { module, instance: { exports } };
+  };
+}
+
+// Closes the page's context after checking that nothing failed in it and that
+// it asked no other host for anything.
+export async function closeWorkbench(page) {
+  assert.deepEqual(page.errors, [], 'script errors in the page');
+  assert.deepEqual(page.foreignRequests, [], 'requests that left the page');
+  await page.context().close();
+}
+
+export async function openFile(page, path) {
+  await page.setInputFiles('#open', path);
+  await page.waitForFunction(() => document.querySelector('#open').value === '');
+}
+
+export async function openText(page, name, text) {
+  await page.setInputFiles('#open', { name, mimeType: 'text/plain', buffer: Buffer.from(text, 'latin1') });
+  await page.waitForFunction(() => document.querySelector('#open').value === '');
+}
+
+// Clicks a save button and returns the download's suggested name and bytes.
+export async function saveFile(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  const path = join(mkdtempSync(join(tmpdir(), 'workbench-')), 'saved');
+  await download.saveAs(path);
+  return { name: download.suggestedFilename(), bytes: readFileSync(path) };
+}
+
+export const art = (page) => page.inputValue('#art');
+export const message = (page) => page.textContent('#message');
+
+// The pointer source vek2c writes for the cursor file at `vekPath` when it
+// is called NAME.VEK.
+export function vek2cSource(vekPath, name) {
+  const dir = mkdtempSync(join(tmpdir(), 'vek2c-'));
+  copyFileSync(vekPath, join(dir, `${name}.VEK`));
+  execFileSync(vek2c, [name], { cwd: dir });
+  return readFileSync(join(dir, `${name}.C`));
+}
+
+// The editor's cell in column x and row y.
+export const cellOf = (page, x, y) => page.locator(`#grid [data-cell="${x},${y}"]`);
