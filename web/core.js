@@ -5,6 +5,9 @@
 // result out.
 
 const latin1 = new TextDecoder('latin1');
+const CURSOR_VALUE_COUNT = 34;
+// The kinds of file the core tells apart, by the numbers it gives them.
+const FILE_KINDS = ['png', 'windows-cursor', 'pointer-source', 'art'];
 
 // Bytes of a text whose characters are all below 256 (the core's texts are
 // bytes); other characters become '?'.
@@ -75,13 +78,28 @@ class Core {
     return this.exports.remove_file() === 1;
   }
 
+  // What the last call wrote to standard output, as text.
+  output() {
+    return latin1.decode(this.takeData(this.exports.take_output()));
+  }
+
+  putData(bytes) {
+    const size = Math.min(bytes.length, this.fileCapacity);
+    this.memory().set(bytes.subarray(0, size), this.exports.data_buffer());
+    return size;
+  }
+
+  // The 34 values of a cursor file, shared with the core's readers and writers.
+  valuesView() {
+    return new Int16Array(this.exports.memory.buffer, this.exports.cursor_values(), CURSOR_VALUE_COUNT);
+  }
+
   // Converts a stored cursor file as vek2c does: { converted, report } with
   // vek2c's own report text.
   convert(path) {
     this.setPath(path);
     const converted = this.exports.convert_file() === 1;
-    const report = latin1.decode(this.takeData(this.exports.take_console()));
-    return { converted, report };
+    return { converted, report: this.output() };
   }
 
   // Reads a stored cursor file under vek2c's rules: { stored, values }, where
@@ -89,118 +107,93 @@ class Core {
   readValues(path) {
     this.setPath(path);
     const stored = this.exports.read_values();
-    const words = new Int16Array(this.exports.memory.buffer, this.exports.cursor_values(), 34);
-    return { stored, values: Array.from(words) };
+    return { stored, values: Array.from(this.valuesView()) };
   }
 
   isValidDosName(name) {
     this.setPath(name);
     return this.exports.is_valid_dos_name() === 1;
   }
+
+  // ---- the pointer model ----
+
+  // The 34 values of a pointer.
+  valuesOf(pointer) {
+    this.loadPointer(pointer);
+    return Array.from(this.valuesView());
+  }
+
+  pointerOf(values) {
+    this.valuesView().set(values);
+    return this.loadedPointer();
+  }
+
+  // Puts the pointer into the core's values.
+  loadPointer(pointer) {
+    const values = this.valuesView();
+    values.fill(0);
+    values[32] = pointer.hotX;
+    values[33] = pointer.hotY;
+    for (let y = 0; y < POINTER_SIZE; y += 1) {
+      for (let x = 0; x < POINTER_SIZE; x += 1) this.exports.set_pixel(x, y, pointer.kindAt(x, y));
+    }
+  }
+
+  // The pointer that the core's values hold.
+  loadedPointer() {
+    const kinds = new Uint8Array(POINTER_SIZE * POINTER_SIZE);
+    for (let y = 0; y < POINTER_SIZE; y += 1) {
+      for (let x = 0; x < POINTER_SIZE; x += 1) kinds[y * POINTER_SIZE + x] = this.exports.pixel_kind(x, y);
+    }
+    const values = this.valuesView();
+    return new Pointer(kinds, clampHot(values[32]), clampHot(values[33]));
+  }
+
+  // ---- the pointer's files ----
+
+  // The cursor file (.VEK) of a pointer, as vekart make writes it.
+  vekBytes(pointer) {
+    this.loadPointer(pointer);
+    this.exports.write_cursor_file();
+    return this.takeData(this.exports.take_output());
+  }
+
+  // The text art of a pointer: its hot line and 16 rows, each ended by LF.
+  artOf(pointer) {
+    this.loadPointer(pointer);
+    this.exports.write_art();
+    return this.output().replace(/\r\n/g, '\n');
+  }
+
+  // Each reader returns { pointer } or { error }, the core's text of what is wrong.
+  read(reader, bytes) {
+    if (this.exports[reader](this.putData(bytes)) !== 1) return { error: this.output() };
+    return { pointer: this.loadedPointer() };
+  }
+
+  readArt(text) {
+    return this.read('read_art', bytesOfText(text));
+  }
+
+  readPointerSource(bytes) {
+    return this.read('read_pointer_source', bytes);
+  }
+
+  readWindowsCursor(bytes) {
+    return this.read('read_windows_cursor', bytes);
+  }
+
+  // One of FILE_KINDS, told by the content.
+  recognise(bytes) {
+    return FILE_KINDS[this.exports.recognise_file(this.putData(bytes))];
+  }
+
+  // The hot spot of a PNG image's Hotspot text: { x, y }, or { error } when it
+  // is not X,Y or lies outside -16..16.
+  readHotSpotText(text) {
+    const result = this.exports.read_hot_spot_text(this.putData(bytesOfText(text)));
+    if (result !== 0) return { error: result === 1 ? 'is not X,Y' : 'lies outside -16..16' };
+    const values = this.valuesView();
+    return { x: values[32], y: values[33] };
+  }
 }
-
-// Interim: the pointer model and the art format, until the core exports them.
-const ART_CHARACTERS = '.#O~';
-
-Core.prototype.valuesOf = function valuesOf(pointer) {
-  const values = new Array(34).fill(0);
-  for (let y = 0; y < POINTER_SIZE; y += 1) {
-    let screen = 0;
-    let cursor = 0;
-    for (let x = 0; x < POINTER_SIZE; x += 1) {
-      const kind = pointer.kindAt(x, y);
-      const bit = 1 << (15 - x);
-      if (kind === KIND_TRANSPARENT || kind === KIND_INVERTED) screen |= bit;
-      if (kind === KIND_WHITE || kind === KIND_INVERTED) cursor |= bit;
-    }
-    values[y] = (screen << 16) >> 16;
-    values[16 + y] = (cursor << 16) >> 16;
-  }
-  values[32] = pointer.hotX;
-  values[33] = pointer.hotY;
-  return values;
-};
-
-Core.prototype.pointerOf = function pointerOf(values) {
-  const kinds = new Uint8Array(256);
-  for (let y = 0; y < POINTER_SIZE; y += 1) {
-    for (let x = 0; x < POINTER_SIZE; x += 1) {
-      const bit = 1 << (15 - x);
-      const screen = (values[y] & bit) !== 0;
-      const cursor = (values[16 + y] & bit) !== 0;
-      kinds[y * 16 + x] = screen ? (cursor ? KIND_INVERTED : KIND_TRANSPARENT)
-                                 : (cursor ? KIND_WHITE : KIND_BLACK);
-    }
-  }
-  return new Pointer(kinds, clampHot(values[32]), clampHot(values[33]));
-};
-
-Core.prototype.artOf = function artOf(pointer) {
-  let text = `hot ${pointer.hotX} ${pointer.hotY}\n`;
-  for (let y = 0; y < POINTER_SIZE; y += 1) {
-    for (let x = 0; x < POINTER_SIZE; x += 1) text += ART_CHARACTERS[pointer.kindAt(x, y)];
-    text += '\n';
-  }
-  return text;
-};
-
-Core.prototype.readArt = function readArt(text) {
-  const lines = text.split('\n');
-  const kinds = [];
-  let hot = null;
-  for (let i = 0; i < lines.length; i += 1) {
-    const line = lines[i].replace(/[ \r]+$/, '');
-    const at = `line ${i + 1}`;
-    if (line === '' || line.startsWith(';')) continue;
-    const hotMatch = /^hot[ \t]+(-?\d+)[ \t]+(-?\d+)$/.exec(line);
-    if (hotMatch) {
-      if (hot) return { error: `${at}: a second hot line` };
-      hot = [Number(hotMatch[1]), Number(hotMatch[2])];
-      if (hot.some((v) => v < -16 || v > 16)) return { error: `${at}: the hot spot is outside -16 to 16` };
-      continue;
-    }
-    if (kinds.length === 256) return { error: `${at}: a 17th row` };
-    if (line.length !== 16) return { error: `${at}: a row of ${line.length} cells, not 16` };
-    for (const c of line) {
-      const kind = ART_CHARACTERS.indexOf(c === 'o' ? 'O' : c);
-      if (kind < 0) return { error: `${at}: the character '${c}' is no pixel` };
-      kinds.push(kind);
-    }
-  }
-  if (kinds.length !== 256) return { error: `only ${kinds.length / 16} rows, not 16` };
-  if (!hot) return { error: 'no hot line' };
-  return { pointer: new Pointer(kinds, hot[0], hot[1]) };
-};
-
-Core.prototype.vekBytes = function vekBytes(pointer) {
-  return bytesOfText(this.valuesOf(pointer).map((v) => `${v}\r\n`).join(''));
-};
-
-Core.prototype.pointerOfImage = function pointerOfImage({ width, height, rgba }) {
-  const scale = width / 16;
-  if (width !== height || !Number.isInteger(scale) || scale < 1) {
-    return { error: `the image is ${width}x${height} pixels, not 16x16 or a whole multiple` };
-  }
-  const kinds = [];
-  for (let y = 0; y < 16; y += 1) {
-    for (let x = 0; x < 16; x += 1) {
-      let kind = -1;
-      for (let py = y * scale; py < (y + 1) * scale; py += 1) {
-        for (let px = x * scale; px < (x + 1) * scale; px += 1) {
-          const at = (py * width + px) * 4;
-          const [r, g, b, a] = rgba.subarray(at, at + 4);
-          let k = -1;
-          if (a < 128) k = KIND_TRANSPARENT;
-          else if (r === 0 && g === 0 && b === 0) k = KIND_BLACK;
-          else if (r === 255 && g === 255 && b === 255) k = KIND_WHITE;
-          else if (r === 255 && g === 0 && b === 255) k = KIND_INVERTED;
-          else return { error: `pixel (${px}, ${py}) has the colour ${[r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('')}` };
-          if (kind >= 0 && k !== kind) return { error: `pixel (${px}, ${py}) breaks its ${scale}x${scale} block` };
-          kind = k;
-        }
-      }
-      kinds.push(kind);
-    }
-  }
-  return { pointer: new Pointer(kinds, 0, 0) };
-};

@@ -6,7 +6,12 @@
 const PNG_SIGNATURE_SIZE = 8;
 const PNG_HOTSPOT_KEYWORD = 'Hotspot';
 // The colour of each kind, as RGBA; the transparent kind is alpha 0.
-const PNG_KIND_COLOURS = [[0, 0, 0, 0], [0, 0, 0, 255], [255, 255, 255, 255], [255, 0, 255, 255]];
+const PNG_KIND_COLOURS = {
+  [KIND_BLACK]: [0, 0, 0, 255],
+  [KIND_WHITE]: [255, 255, 255, 255],
+  [KIND_TRANSPARENT]: [0, 0, 0, 0],
+  [KIND_INVERTED]: [255, 0, 255, 255],
+};
 
 const crcTable = (() => {
   const table = new Uint32Array(256);
@@ -110,4 +115,36 @@ async function decodePng(bytes) {
   context.drawImage(bitmap, 0, 0);
   const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
   return { width: bitmap.width, height: bitmap.height, rgba };
+}
+
+// The pointer that an image shows: 16x16 pixels, or 16N x 16N pixels whose
+// N x N blocks are each of one colour. Alpha below 128 is transparent; opaque
+// black, white and magenta are the other kinds. The hot spot is 0,0.
+// Returns { pointer } or { error }.
+function pointerOfImage({ width, height, rgba }) {
+  const scale = width / POINTER_SIZE;
+  if (width !== height || !Number.isInteger(scale) || scale < 1) {
+    return { error: `the image is ${width}x${height} pixels, not 16x16 or a whole multiple of it.` };
+  }
+  const colourKinds = { '000000': KIND_BLACK, ffffff: KIND_WHITE, ff00ff: KIND_INVERTED };
+  const kindAt = (x, y) => {
+    const at = (y * width + x) * 4;
+    if (rgba[at + 3] < 128) return KIND_TRANSPARENT;
+    const colour = Array.from(rgba.subarray(at, at + 3), (v) => v.toString(16).padStart(2, '0')).join('');
+    return colourKinds[colour] ?? `#${colour}`;
+  };
+  const kinds = new Uint8Array(POINTER_SIZE * POINTER_SIZE);
+  for (let y = 0; y < width; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      const kind = kindAt(x, y);
+      if (typeof kind === 'string') return { error: `pixel (${x}, ${y}) has the colour ${kind}.` };
+      const cell = Math.floor(y / scale) * POINTER_SIZE + Math.floor(x / scale);
+      if (x % scale === 0 && y % scale === 0) {
+        kinds[cell] = kind;
+      } else if (kinds[cell] !== kind) {
+        return { error: `pixel (${x}, ${y}) differs from the rest of its ${scale}x${scale} block.` };
+      }
+    }
+  }
+  return { pointer: new Pointer(kinds, 0, 0) };
 }

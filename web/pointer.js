@@ -6,11 +6,12 @@
 const POINTER_SIZE = 16;
 const HOT_LIMIT = 16;  // the driver takes -16 to 16 for each coordinate
 
-const KIND_TRANSPARENT = 0;
-const KIND_BLACK = 1;
-const KIND_WHITE = 2;
+// The kinds by the core's numbers: screen-mask bit, then cursor-mask bit.
+const KIND_BLACK = 0;
+const KIND_WHITE = 1;
+const KIND_TRANSPARENT = 2;
 const KIND_INVERTED = 3;
-const KIND_NAMES = ['transparent', 'black', 'white', 'inverted'];
+const KIND_NAMES = ['black', 'white', 'transparent', 'inverted'];
 
 function clampHot(value) {
   return Math.max(-HOT_LIMIT, Math.min(HOT_LIMIT, value));
@@ -25,7 +26,7 @@ class Pointer {
   }
 
   static empty() {
-    return new Pointer(new Uint8Array(POINTER_SIZE * POINTER_SIZE), 0, 0);
+    return new Pointer(new Uint8Array(POINTER_SIZE * POINTER_SIZE).fill(KIND_TRANSPARENT), 0, 0);
   }
 
   kindAt(x, y) {
@@ -67,8 +68,8 @@ class Pointer {
 
   // Black becomes white and white black; transparent and inverted stay.
   inverted() {
-    const swap = [KIND_TRANSPARENT, KIND_WHITE, KIND_BLACK, KIND_INVERTED];
-    return this.mapped((x, y) => swap[this.kindAt(x, y)]);
+    const swapped = { [KIND_BLACK]: KIND_WHITE, [KIND_WHITE]: KIND_BLACK };
+    return this.mapped((x, y) => swapped[this.kindAt(x, y)] ?? this.kindAt(x, y));
   }
 
   // Flips and shifts take the hot spot with the picture, so it stays on the

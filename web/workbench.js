@@ -195,11 +195,18 @@ class Workbench {
     $('#name').value = stem;
   }
 
-  // Reads an opened file by its content: { pointer, note } or { error }.
+  // Reads an opened file: { pointer, note } or { error }. A cursor file is
+  // told by its extension, as vek2c finds it; every other kind by its content.
   async read(fileName, bytes) {
-    if (isPng(bytes)) return this.readPng(fileName, bytes);
     if (extensionOf(fileName) === 'VEK') return this.readVek(fileName, bytes);
-    return this.core.readArt(latin1.decode(bytes));
+    const read = {
+      png: () => this.readPng(fileName, bytes),
+      'windows-cursor': () => this.core.readWindowsCursor(bytes),
+      'pointer-source': () => this.core.readPointerSource(bytes),
+      art: () => this.core.readArt(latin1.decode(bytes)),
+    }[this.core.recognise(bytes)];
+    const result = await read();
+    return result.error ? { error: `${fileName}: ${result.error}` } : result;
   }
 
   readVek(fileName, bytes) {
@@ -220,18 +227,16 @@ class Workbench {
 
   async readPng(fileName, bytes) {
     const image = await decodePng(bytes);
-    if (!image) return { error: `${fileName}: the browser cannot decode this PNG image.` };
-    const read = this.core.pointerOfImage(image);
-    if (read.error) return { error: `${fileName}: ${read.error}` };
-    const hot = readTextChunk(bytes, PNG_HOTSPOT_KEYWORD);
-    if (hot === null) {
+    if (!image) return { error: 'the browser cannot decode this PNG image.' };
+    const read = pointerOfImage(image);
+    if (read.error) return read;
+    const hotText = readTextChunk(bytes, PNG_HOTSPOT_KEYWORD);
+    if (hotText === null) {
       return { pointer: read.pointer, note: `${fileName} has no Hotspot chunk: the hot spot is 0,0.` };
     }
-    const match = /^(-?\d+),(-?\d+)$/.exec(hot);
-    if (!match || Math.abs(match[1]) > HOT_LIMIT || Math.abs(match[2]) > HOT_LIMIT) {
-      return { error: `${fileName}: the Hotspot chunk "${hot}" is not X,Y from -16 to 16.` };
-    }
-    return { pointer: read.pointer.withHotSpot(Number(match[1]), Number(match[2])) };
+    const hot = this.core.readHotSpotText(hotText);
+    if (hot.error) return { error: `the Hotspot text "${hotText}" ${hot.error}.` };
+    return { pointer: read.pointer.withHotSpot(hot.x, hot.y) };
   }
 
   // ---- saving ----
@@ -333,7 +338,7 @@ class Workbench {
       return;
     }
     if (event.altKey || event.target.matches('input[type="text"], input[type="number"], textarea')) return;
-    const tools = { 1: '0', 2: '1', 3: '2', 4: '3', h: 'hot' };
+    const tools = { 1: KIND_TRANSPARENT, 2: KIND_BLACK, 3: KIND_WHITE, 4: KIND_INVERTED, h: 'hot' };
     if (tools[key] !== undefined) {
       document.querySelector(`input[name="tool"][value="${tools[key]}"]`).checked = true;
       event.preventDefault();

@@ -1,6 +1,7 @@
-// The functions the workbench page calls. The page writes a path into the path
-// buffer and bytes into the data buffer, calls, and reads results back from
-// the same buffers; every call works on the module's file store.
+// The functions the workbench page calls. The page writes a name into the path
+// buffer and bytes into the data buffer, calls, and reads results back: the 34
+// values from cursor_values, texts from standard output through take_output.
+// Every file is one of the module's file store.
 #include <cstdint>
 
 #include "convert/convert_file.h"
@@ -9,7 +10,14 @@
 #include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
 #include "platform/wasm/file_store.h"
-#include "textio/text_reader.h"
+#include "pointer/art_reader.h"
+#include "pointer/art_writer.h"
+#include "pointer/cursor_file_writer.h"
+#include "pointer/hot_spot_text.h"
+#include "pointer/initialiser_reader.h"
+#include "pointer/pointer_file_kind.h"
+#include "pointer/pointer_pixels.h"
+#include "pointer/windows_cursor_reader.h"
 #include "textio/text_writer.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -20,7 +28,39 @@ PathBuffer pathBuffer;
 unsigned char dataBuffer[filestore::kFileCapacity];
 CursorValues cursorValues;
 
+// Runs `write` on a writer to standard output, emptied first.
+template <typename Write>
+void writeOutput(Write write) {
+  filestore::clearConsole();
+  char buffer[filestore::kConsoleCapacity];
+  TextWriter out(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull);
+  write(out);
+  out.flush();
+}
+
+// The page relies on these numbers.
+static_assert(static_cast<int>(PixelKind::kBlack) == 0 &&
+                  static_cast<int>(PixelKind::kWhite) == 1 &&
+                  static_cast<int>(PixelKind::kTransparent) == 2 &&
+                  static_cast<int>(PixelKind::kInverted) == 3,
+              "pixel kinds as the page numbers them");
+static_assert(static_cast<int>(PointerFileKind::kPngImage) == 0 &&
+                  static_cast<int>(PointerFileKind::kWindowsCursor) == 1 &&
+                  static_cast<int>(PointerFileKind::kPointerSource) == 2 &&
+                  static_cast<int>(PointerFileKind::kArt) == 3,
+              "file kinds as the page numbers them");
+static_assert(static_cast<int>(HotSpotText::kRead) == 0 &&
+                  static_cast<int>(HotSpotText::kMalformed) == 1 &&
+                  static_cast<int>(HotSpotText::kOutOfRange) == 2,
+              "hot-spot results as the page numbers them");
+
+std::uint32_t dataSize(std::uint32_t size) {
+  return size < sizeof dataBuffer ? size : sizeof dataBuffer;
+}
+
 }  // namespace
+
+// ---- the buffers ----
 
 WORKBENCH_EXPORT(path_buffer) char* pathBufferAddress() {
   return pathBuffer;
@@ -38,10 +78,20 @@ WORKBENCH_EXPORT(data_capacity) std::uint32_t dataCapacity() {
   return sizeof dataBuffer;
 }
 
-// The 34 values of the last read_values, in file order, as 16-bit words.
+// The 34 values that the readers fill and the writers take, as a cursor
+// file holds them.
 WORKBENCH_EXPORT(cursor_values) CursorValues* cursorValuesAddress() {
   return &cursorValues;
 }
+
+// Copies what the last call wrote to standard output into the data buffer;
+// returns its size.
+WORKBENCH_EXPORT(take_output) std::int32_t takeOutput() {
+  copyBytes(dataBuffer, filestore::consoleText(), filestore::consoleSize());
+  return filestore::consoleSize();
+}
+
+// ---- the file store ----
 
 // Stores the first `size` bytes of the data buffer as the file the path names.
 // Returns 0 when the store is full or the bytes do not fit one file.
@@ -70,42 +120,110 @@ WORKBENCH_EXPORT(take_file) std::int32_t takeFile() {
 }
 
 WORKBENCH_EXPORT(remove_file) int removeFile() {
-  return filestore::remove(pathBuffer) ? 1 : 0;
+  filestore::StoredFile* file = filestore::find(pathBuffer);
+  if (file == nullptr) {
+    return 0;
+  }
+  filestore::remove(*file);
+  return 1;
 }
+
+// ---- cursor files and their conversion ----
 
 // Converts the cursor file the path names, exactly as vek2c converts one
-// match. Returns 1 when the .C file was written; the report is the console.
+// match, with vek2c's report on standard output. Returns 1 when the .C file
+// was written.
 WORKBENCH_EXPORT(convert_file) int convertStoredFile() {
-  filestore::clearConsole();
-  char buffer[filestore::kConsoleCapacity];
-  TextWriter console(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull);
-  const bool converted = convertFile(pathBuffer, console);
-  console.flush();
+  bool converted = false;
+  writeOutput([&](TextWriter& console) { converted = convertFile(pathBuffer, console); });
   return converted ? 1 : 0;
-}
-
-// Copies the console text of the last run into the data buffer; returns its size.
-WORKBENCH_EXPORT(take_console) std::int32_t takeConsole() {
-  copyBytes(dataBuffer, filestore::consoleText(), filestore::consoleSize());
-  return filestore::consoleSize();
 }
 
 // Reads the cursor file the path names into cursor_values, under vek2c's
 // rules. Returns how many values were read (34 when complete), or -1 when the
 // file cannot be read.
 WORKBENCH_EXPORT(read_values) std::int32_t readValues() {
-  const os::Handle handle = os::openForReading(pathBuffer);
-  if (handle == os::kNoHandle) {
-    return -1;
-  }
-  TextReader in(handle);
   cursorValues = {};
-  const std::uint16_t stored = readCursorValues(in, cursorValues);
-  os::closeFile(handle);
-  return in.failed() ? -1 : stored;
+  const CursorFileRead read = readCursorFile(pathBuffer, cursorValues);
+  return read.status == CursorFileStatus::kUnreadable ? -1 : read.stored;
+}
+
+// Writes cursor_values as a cursor file to standard output.
+WORKBENCH_EXPORT(write_cursor_file) void writeCursorFileOut() {
+  writeOutput([](TextWriter& out) { writeCursorFile(out, cursorValues); });
 }
 
 // Returns 1 when the path buffer holds a valid DOS 8.3 name.
 WORKBENCH_EXPORT(is_valid_dos_name) int isValidDosName() {
   return dosnames::isValidShortName(pathBuffer) ? 1 : 0;
+}
+
+// ---- the pointer's pixels ----
+
+WORKBENCH_EXPORT(pixel_kind) int pixelKind(std::uint32_t column, std::uint32_t row) {
+  if (column >= kPointerSide || row >= kPointerSide) {
+    return -1;
+  }
+  return static_cast<int>(
+      pixelAt(cursorValues, static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row)));
+}
+
+WORKBENCH_EXPORT(set_pixel)
+void setPixelKind(std::uint32_t column, std::uint32_t row, std::uint32_t kind) {
+  if (column < kPointerSide && row < kPointerSide && kind <= 3) {
+    setPixel(cursorValues, static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row),
+             static_cast<PixelKind>(kind));
+  }
+}
+
+// ---- the other pointer formats ----
+
+WORKBENCH_EXPORT(write_art) void writeArtOut() {
+  writeOutput([](TextWriter& out) { writeArt(out, cursorValues); });
+}
+
+// Each reader takes the first `size` bytes of the data buffer. On success it
+// fills cursor_values and returns 1; otherwise it returns 0 with what is wrong
+// on standard output.
+
+WORKBENCH_EXPORT(read_art) int readArtIn(std::uint32_t size) {
+  const ArtResult result = readArt(dataBuffer, dataSize(size), cursorValues);
+  writeOutput([&](TextWriter& out) {
+    if (result.problem != ArtProblem::kNone) {
+      printArtProblem(out, result);
+    }
+  });
+  return result.problem == ArtProblem::kNone ? 1 : 0;
+}
+
+WORKBENCH_EXPORT(read_pointer_source) int readPointerSourceIn(std::uint32_t size) {
+  const InitialiserResult result = readPointerInitialiser(dataBuffer, dataSize(size), cursorValues);
+  writeOutput([&](TextWriter& out) {
+    if (result.problem != InitialiserProblem::kNone) {
+      printInitialiserProblem(out, result);
+    }
+  });
+  return result.problem == InitialiserProblem::kNone ? 1 : 0;
+}
+
+WORKBENCH_EXPORT(read_windows_cursor) int readWindowsCursorIn(std::uint32_t size) {
+  const WindowsCursorResult result = readWindowsCursor(dataBuffer, dataSize(size), cursorValues);
+  writeOutput([&](TextWriter& out) {
+    if (result.problem != WindowsCursorProblem::kNone) {
+      printWindowsCursorProblem(out, result);
+    }
+  });
+  return result.problem == WindowsCursorProblem::kNone ? 1 : 0;
+}
+
+// Reads a PNG image's Hotspot text "X,Y" into the hot spot of cursor_values.
+// Returns 0 when it was read, 1 when it is malformed, 2 when out of range.
+WORKBENCH_EXPORT(read_hot_spot_text) int readHotSpotText(std::uint32_t size) {
+  return static_cast<int>(readHotSpotPair(dataBuffer, dataSize(size), cursorValues.hotSpot));
+}
+
+// What kind of pointer file the data buffer holds: 0 a PNG image, 1 a Windows
+// cursor or icon, 2 C source, 3 text art.
+WORKBENCH_EXPORT(recognise_file) int recogniseFile(std::uint32_t size) {
+  return static_cast<int>(recognisePointerFile(dataBuffer, dataSize(size)));
 }

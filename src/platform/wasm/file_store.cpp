@@ -19,10 +19,9 @@ bool sameName(const char* a, const char* b) {
   return *a == *b;
 }
 
-bool copyPath(const char* path, PathBuffer& to) {
+bool fits(const char* name) {
   for (std::uint16_t i = 0; i < kPathStorage; ++i) {
-    to[i] = path[i];
-    if (path[i] == '\0') {
+    if (name[i] == '\0') {
       return true;
     }
   }
@@ -31,23 +30,23 @@ bool copyPath(const char* path, PathBuffer& to) {
 
 }  // namespace
 
-StoredFile* find(const char* path) {
+StoredFile* find(const char* name) {
   for (StoredFile& file : files) {
-    if (file.used && sameName(file.path, path)) {
+    if (file.used && sameName(file.name, name)) {
       return &file;
     }
   }
   return nullptr;
 }
 
-StoredFile* create(const char* path) {
-  StoredFile* file = find(path);
+StoredFile* create(const char* name) {
+  StoredFile* file = find(name);
   for (std::uint16_t i = 0; file == nullptr && i < kFileCount; ++i) {
     if (!files[i].used) {
       file = &files[i];
     }
   }
-  if (file == nullptr || !copyPath(path, file->path)) {
+  if (file == nullptr || !rename(*file, name)) {
     return nullptr;
   }
   file->used = true;
@@ -55,13 +54,17 @@ StoredFile* create(const char* path) {
   return file;
 }
 
-bool remove(const char* path) {
-  StoredFile* file = find(path);
-  if (file == nullptr) {
+bool rename(StoredFile& file, const char* name) {
+  if (!fits(name)) {
     return false;
   }
-  file->used = false;
+  for (std::uint16_t i = 0; (file.name[i] = name[i]) != '\0'; ++i) {
+  }
   return true;
+}
+
+void remove(StoredFile& file) {
+  file.used = false;
 }
 
 StoredFile& slot(std::uint16_t index) {

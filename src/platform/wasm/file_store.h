@@ -16,20 +16,22 @@ constexpr std::uint16_t kConsoleCapacity = 1024;
 
 struct StoredFile {
   bool used;
-  PathBuffer path;
+  PathBuffer name;
   std::uint16_t size;
   unsigned char bytes[kFileCapacity];
 };
 
-// The file that `path` names, letters matched in either case as on DOS, or
-// nullptr.
-StoredFile* find(const char* path);
+// The file of that name, letters matched in either case as on DOS, or nullptr.
+StoredFile* find(const char* name);
 
-// An empty file named `path`: the existing one emptied, else a free slot.
-// Returns nullptr when every slot is taken or the path does not fit.
-StoredFile* create(const char* path);
+// An empty file of that name: the existing one emptied, else a free slot.
+// Returns nullptr when every slot is taken or the name does not fit.
+StoredFile* create(const char* name);
 
-bool remove(const char* path);
+// Gives `file` another name. Returns false, changing nothing, when it does not fit.
+bool rename(StoredFile& file, const char* name);
+
+void remove(StoredFile& file);
 
 // The slot at `index` (0 to kFileCount - 1), used or not, for a search.
 StoredFile& slot(std::uint16_t index);

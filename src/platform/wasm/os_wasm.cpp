@@ -1,6 +1,7 @@
 // The platform services of the WebAssembly build, on the module's file store.
-// The store is flat: a path with a drive or a directory names nothing, and a
-// search matches the valid 8.3 names under the DOS wildcard rules.
+// The store is one flat directory, the current one: a path may name it as
+// ".\" or "./", any other drive or directory names nothing. A search matches
+// the valid 8.3 names under the DOS wildcard rules.
 #include "freestanding/copy_bytes.h"
 #include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
@@ -19,13 +20,23 @@ struct OpenFile {
 
 OpenFile openFiles[kOpenLimit];
 
-bool isPlainName(const char* path) {
-  for (; *path != '\0'; ++path) {
-    if (*path == ':' || *path == '\\' || *path == '/') {
-      return false;
+// The name in the store that `path` gives, or nullptr when it names another
+// directory.
+const char* storeName(const char* path) {
+  if (path[0] == '.' && (path[1] == '\\' || path[1] == '/')) {
+    path += 2;
+  }
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == ':' || *p == '\\' || *p == '/') {
+      return nullptr;
     }
   }
-  return true;
+  return path;
+}
+
+filestore::StoredFile* findFile(const char* path) {
+  const char* name = storeName(path);
+  return name == nullptr ? nullptr : filestore::find(name);
 }
 
 Handle openOn(filestore::StoredFile* file) {
@@ -64,8 +75,8 @@ bool searchOn(FindRecord& record) {
   copyBytes(&search, record.reserved, sizeof search);
   while (search.next < filestore::kFileCount) {
     const filestore::StoredFile& file = filestore::slot(search.next++);
-    if (file.used && dosnames::matchesPattern(search.pattern, file.path)) {
-      copyBytes(record.name, file.path, sizeof record.name);  // a valid 8.3 name fits
+    if (file.used && dosnames::matchesPattern(search.pattern, file.name)) {
+      copyBytes(record.name, file.name, sizeof record.name);  // a valid 8.3 name fits
       copyBytes(record.reserved, &search, sizeof search);
       return true;
     }
@@ -76,11 +87,7 @@ bool searchOn(FindRecord& record) {
 }  // namespace
 
 Handle openForReading(const char* path) {
-  return openOn(filestore::find(path));
-}
-
-Handle createForWriting(const char* path) {
-  return isPlainName(path) ? openOn(filestore::create(path)) : kNoHandle;
+  return openOn(findFile(path));
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -127,7 +134,47 @@ bool closeFile(Handle handle) {
 }
 
 bool deleteFile(const char* path) {
-  return filestore::remove(path);
+  filestore::StoredFile* file = findFile(path);
+  if (file == nullptr) {
+    return false;
+  }
+  filestore::remove(*file);
+  return true;
+}
+
+Handle createTemporaryFile(char* path) {
+  // A name without an extension, which no search for cursor files matches.
+  char* name = path;
+  for (; *name != '\0'; ++name) {
+  }
+  constexpr char kPrefix[] = "~WBTEMP";
+  constexpr std::uint16_t kPrefixLength = sizeof kPrefix - 1;
+  static_assert(kPrefixLength + 1 <= kTemporaryNameLimit && filestore::kFileCount <= 10,
+                "one digit after the prefix tells the slots apart");
+  copyBytes(name, kPrefix, kPrefixLength);
+  for (std::uint16_t slot = 0; slot < filestore::kFileCount; ++slot) {
+    name[kPrefixLength] = static_cast<char>('0' + slot);
+    name[kPrefixLength + 1] = '\0';
+    const char* stored = storeName(path);
+    if (stored != nullptr && filestore::find(stored) == nullptr) {
+      return openOn(filestore::create(stored));
+    }
+  }
+  *name = '\0';
+  return kNoHandle;
+}
+
+bool replaceFile(const char* from, const char* to) {
+  filestore::StoredFile* file = findFile(from);
+  const char* name = storeName(to);
+  if (file == nullptr || name == nullptr) {
+    return false;
+  }
+  filestore::StoredFile* replaced = filestore::find(name);
+  if (replaced != nullptr && replaced != file) {
+    filestore::remove(*replaced);
+  }
+  return filestore::rename(*file, name);
 }
 
 bool isTerminal(Handle) {
@@ -136,7 +183,8 @@ bool isTerminal(Handle) {
 
 bool findFirst(const char* pattern, FindRecord& record) {
   Search search = {};
-  if (!isPlainName(pattern) || !dosnames::compilePattern(pattern, search.pattern)) {
+  const char* name = storeName(pattern);
+  if (name == nullptr || !dosnames::compilePattern(name, search.pattern)) {
     return false;
   }
   copyBytes(record.reserved, &search, sizeof search);
@@ -145,6 +193,10 @@ bool findFirst(const char* pattern, FindRecord& record) {
 
 bool findNext(FindRecord& record) {
   return searchOn(record);
+}
+
+void findClose(FindRecord&) {
+  // A search holds nothing open: its state is all in the record.
 }
 
 }  // namespace os
