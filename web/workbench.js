@@ -26,7 +26,8 @@ function download(bytes, fileName, type) {
   document.body.append(link);
   link.click();
   link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
+  // Some browsers fetch the bytes only after the click returns.
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
 class Workbench {

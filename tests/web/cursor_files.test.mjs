@@ -1,24 +1,33 @@
 // Cursor files in and out of the page, against the command-line programs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
   art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cSource,
+  vekartMakes, vekartShow,
 } from './workbench_page.mjs';
 
 const exampleNames = readdirSync(examples).filter((f) => f.endsWith('.VEK')).map((f) => f.slice(0, -4));
 
-test('each example opens and saves the .C that vek2c writes, through the core', async () => {
-  const page = await openWorkbench({ observeCore: true });
-  assert.deepEqual(await page.evaluate(() => window.coreInstantiations), ['bytes']);
+test('each example opens as vekart shows it and saves what vek2c and vekart write, through the core', async () => {
+  // A page for each, as Chromium holds back a quick run of many downloads.
   for (const name of exampleNames) {
+    const page = await openWorkbench({ observeCore: true });
+    assert.deepEqual(await page.evaluate(() => window.coreInstantiations), ['bytes']);
+    const dir = mkdtempSync(join(tmpdir(), 'example-'));
     await page.evaluate(() => { window.coreCalls = []; });
     await openFile(page, join(examples, `${name}.VEK`));
     assert.equal(await message(page), '');
     assert.equal(await page.inputValue('#name'), name);
     assert.ok((await page.evaluate(() => window.coreCalls)).includes('read_values'), 'read by the core');
+    const shown = vekartShow(join(examples, `${name}.VEK`));
+    assert.equal(`; ${name}.VEK\n${await art(page)}`, shown);
+
+    const artFile = await saveFile(page, '#save-art');
+    assert.equal(artFile.name, `${name}.ART`);
+    assert.equal(artFile.bytes.toString('latin1'), shown);
 
     await page.evaluate(() => { window.coreCalls = []; });
     const c = await saveFile(page, '#save-c');
@@ -27,14 +36,15 @@ test('each example opens and saves the .C that vek2c writes, through the core', 
     assert.ok(c.bytes.equals(vek2cSource(join(examples, `${name}.VEK`), name)), `${name}.C differs`);
     assert.equal(await page.textContent('#source'), c.bytes.toString('latin1'));
 
-    // The saved cursor file converts to the same source again.
+    // The saved cursor file is the one vekart makes from the art, and
+    // converts to the same source again.
     const vek = await saveFile(page, '#save-vek');
     assert.equal(vek.name, `${name}.VEK`);
-    const saved = join(mkdtempSync(join(tmpdir(), 'saved-')), 'SAVED.VEK');
-    writeFileSync(saved, vek.bytes);
-    assert.ok(vek2cSource(saved, name).equals(c.bytes));
+    writeFileSync(join(dir, 'SHOWN.ART'), shown);
+    assert.ok(vek.bytes.equals(vekartMakes(dir, ['make', 'SHOWN.ART', '-o', 'MADE.VEK'], 'MADE.VEK')));
+    assert.ok(vek2cSource(join(dir, 'MADE.VEK'), name).equals(c.bytes));
+    await closeWorkbench(page);
   }
-  await closeWorkbench(page);
 });
 
 test('a cursor file vek2c would not convert shows its reason and changes nothing', async () => {
@@ -53,9 +63,17 @@ test('a cursor file vek2c would not convert shows its reason and changes nothing
     assert.equal(await art(page), before);
     assert.equal(await page.inputValue('#name'), 'ARROW');
   }
-  // The next open that has nothing to report empties the message.
-  await openFile(page, join(examples, 'HAND.VEK'));
+  // The next open that has nothing to report empties the message; a file
+  // dropped on the page opens as a chosen one does.
+  const hand = readFileSync(join(examples, 'HAND.VEK')).toString('latin1');
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], 'HAND.VEK'));
+    document.querySelector('#grid').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true }));
+  }, hand);
+  await page.waitForFunction(() => document.querySelector('#name').value === 'HAND');
   assert.equal(await message(page), '');
+  assert.equal(await art(page), vekartShow(join(examples, 'HAND.VEK')).split('\n').slice(1).join('\n'));
   await closeWorkbench(page);
 });
 

@@ -140,3 +140,23 @@ test('undo and redo cover strokes, tools, typed art and opened files', async () 
   assert.ok(await page.isDisabled('#redo'));
   await closeWorkbench(page);
 });
+
+test('the preview draws as the driver does, with the hot spot on the mouse', async () => {
+  const page = await openWorkbench();
+  // Black, white, inverted and transparent in a row, the hot spot on the last.
+  await page.fill('#art', artOf(3, 0, { 0: '#O~.............' }));
+  const scene = page.locator('canvas.scene[data-scale="1"]');
+  const box = await scene.boundingBox();
+  const at = [56, 44];  // in the scene's pixels, on the plain desktop beside the window
+  await page.mouse.move(box.x + (at[0] + 0.5) * box.width / 64, box.y + (at[1] + 0.5) * box.height / 48);
+  const pixels = await scene.evaluate((canvas, [x, y]) => Array.from(
+    canvas.getContext('2d').getImageData(x - 3, y, 5, 1).data), at);
+  const desktop = pixels.slice(16, 19);  // right of the pointer, nothing drawn over it
+  const rgb = (i) => pixels.slice(i * 4, i * 4 + 3);
+  assert.deepEqual(rgb(0), [0, 0, 0]);
+  assert.deepEqual(rgb(1), [255, 255, 255]);
+  assert.deepEqual(rgb(2), desktop.map((channel) => 255 - channel));
+  assert.deepEqual(rgb(3), desktop);
+  assert.deepEqual(desktop, [0x9f, 0xc6, 0xd6]);
+  await closeWorkbench(page);
+});

@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
   art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cSource,
+  vekartMakes,
 } from './workbench_page.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'workbench-files-'));
@@ -40,7 +41,7 @@ function textChunks(png) {
   return chunks;
 }
 
-test('a saved PNG holds the pixels in the kinds\' colours, the Hotspot chunk, and opens again', async () => {
+test('a saved PNG has the pixels and the Hotspot chunk of vekart png, and opens again', async () => {
   const page = await openWorkbench();
   await page.fill('#art', SAMPLE_ART);
   const expected = await art(page);
@@ -51,6 +52,13 @@ test('a saved PNG holds the pixels in the kinds\' colours, the Hotspot chunk, an
     assert.equal(png.name, 'SAMPLE.PNG');
     assert.deepEqual(textChunks(png.bytes), ['Hotspot\u00005,-3']);
     const image = await decodeInPage(page, png.bytes);
+
+    const dir = mkdtempSync(join(tmpdir(), 'png-'));
+    writeFileSync(join(dir, 'SAMPLE.VEK'), (await saveFile(page, '#save-vek')).bytes);
+    const made = vekartMakes(dir, ['png', 'SAMPLE.VEK', '--scale', String(scale)], 'SAMPLE.PNG');
+    assert.deepEqual(textChunks(made), textChunks(png.bytes));
+    assert.deepEqual(await decodeInPage(page, made), image);
+
     assert.equal(image.width, 16 * scale);
     const colours = { '#': [0, 0, 0, 255], O: [255, 255, 255, 255], '~': [255, 0, 255, 255], '.': [0, 0, 0, 0] };
     const rows = expected.split('\n').slice(1, 17);

@@ -21,6 +21,7 @@ function required(variable) {
 export const workbench = required('VEK2C_WORKBENCH');
 export const examples = required('VEK2C_EXAMPLES');
 export const vek2c = required('VEK2C_PROGRAM');
+export const vekart = required('VEK2C_VEKART');
 
 function findChromium() {
   const candidates = process.env.VEK2C_CHROMIUM ? [process.env.VEK2C_CHROMIUM] : [];
@@ -139,6 +140,18 @@ export function vek2cSource(vekPath, name) {
   copyFileSync(vekPath, join(dir, `${name}.VEK`));
   execFileSync(vek2c, [name], { cwd: dir });
   return readFileSync(join(dir, `${name}.C`));
+}
+
+// What `vekart show` prints for the cursor file at `vekPath`, with LF line ends
+// whatever the host's.
+export function vekartShow(vekPath) {
+  return execFileSync(vekart, ['show', vekPath]).toString('latin1').replace(/\r\n/g, '\n');
+}
+
+// The bytes of the file that `vekart ARGS...` makes at `output`, run in `dir`.
+export function vekartMakes(dir, args, output) {
+  execFileSync(vekart, args, { cwd: dir, stdio: ['ignore', 'ignore', 'pipe'] });
+  return readFileSync(join(dir, output));
 }
 
 // The editor's cell in column x and row y.
