@@ -54,6 +54,20 @@ static_assert(static_cast<int>(HotSpotText::kRead) == 0 &&
                   static_cast<int>(HotSpotText::kOutOfRange) == 2,
               "hot-spot results as the page numbers them");
 
+// What a reader's export returns: 1 when `result` holds no problem, else 0
+// with the problem printed on standard output.
+template <typename Result, typename Problem>
+int reportRead(const Result& result, Problem none,
+               void (*printProblem)(TextWriter&, const Result&)) {
+  const bool read = result.problem == none;
+  writeOutput([&](TextWriter& out) {
+    if (!read) {
+      printProblem(out, result);
+    }
+  });
+  return read ? 1 : 0;
+}
+
 std::uint32_t dataSize(std::uint32_t size) {
   return size < sizeof dataBuffer ? size : sizeof dataBuffer;
 }
@@ -187,33 +201,18 @@ WORKBENCH_EXPORT(write_art) void writeArtOut() {
 // on standard output.
 
 WORKBENCH_EXPORT(read_art) int readArtIn(std::uint32_t size) {
-  const ArtResult result = readArt(dataBuffer, dataSize(size), cursorValues);
-  writeOutput([&](TextWriter& out) {
-    if (result.problem != ArtProblem::kNone) {
-      printArtProblem(out, result);
-    }
-  });
-  return result.problem == ArtProblem::kNone ? 1 : 0;
+  return reportRead(readArt(dataBuffer, dataSize(size), cursorValues), ArtProblem::kNone,
+                    printArtProblem);
 }
 
 WORKBENCH_EXPORT(read_pointer_source) int readPointerSourceIn(std::uint32_t size) {
-  const InitialiserResult result = readPointerInitialiser(dataBuffer, dataSize(size), cursorValues);
-  writeOutput([&](TextWriter& out) {
-    if (result.problem != InitialiserProblem::kNone) {
-      printInitialiserProblem(out, result);
-    }
-  });
-  return result.problem == InitialiserProblem::kNone ? 1 : 0;
+  return reportRead(readPointerInitialiser(dataBuffer, dataSize(size), cursorValues),
+                    InitialiserProblem::kNone, printInitialiserProblem);
 }
 
 WORKBENCH_EXPORT(read_windows_cursor) int readWindowsCursorIn(std::uint32_t size) {
-  const WindowsCursorResult result = readWindowsCursor(dataBuffer, dataSize(size), cursorValues);
-  writeOutput([&](TextWriter& out) {
-    if (result.problem != WindowsCursorProblem::kNone) {
-      printWindowsCursorProblem(out, result);
-    }
-  });
-  return result.problem == WindowsCursorProblem::kNone ? 1 : 0;
+  return reportRead(readWindowsCursor(dataBuffer, dataSize(size), cursorValues),
+                    WindowsCursorProblem::kNone, printWindowsCursorProblem);
 }
 
 // Reads a PNG image's Hotspot text "X,Y" into the hot spot of cursor_values.
