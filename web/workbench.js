@@ -173,7 +173,7 @@ class Workbench {
   artTyped() {
     const { pointer, error } = this.core.readArt($('#art').value);
     if (error) {
-      this.say(`Text art, ${error}`);
+      this.say(`Text art: ${error}`);
       return;
     }
     this.say('');
@@ -200,21 +200,25 @@ class Workbench {
   // told by its extension, as vek2c finds it; every other kind by its content.
   async read(fileName, bytes) {
     if (extensionOf(fileName) === 'VEK') return this.readVek(fileName, bytes);
+    const kind = this.core.recognise(bytes);
+    if (kind !== 'png' && bytes.length > this.core.fileCapacity) return this.tooLarge(fileName);
     const read = {
       png: () => this.readPng(fileName, bytes),
       'windows-cursor': () => this.core.readWindowsCursor(bytes),
       'pointer-source': () => this.core.readPointerSource(bytes),
       art: () => this.core.readArt(latin1.decode(bytes)),
-    }[this.core.recognise(bytes)];
+    }[kind];
     const result = await read();
     return result.error ? { error: `${fileName}: ${result.error}` } : result;
   }
 
+  tooLarge(fileName) {
+    return { error: `${fileName} is too large: the workbench opens files of up to ${this.core.fileCapacity} bytes.` };
+  }
+
   readVek(fileName, bytes) {
     const path = 'OPENED.VEK';
-    if (!this.core.putFile(path, bytes)) {
-      return { error: `${fileName} is too large: the workbench opens files of up to ${this.core.fileCapacity} bytes.` };
-    }
+    if (!this.core.putFile(path, bytes)) return this.tooLarge(fileName);
     const { converted, report } = this.core.convert(path);
     const { values } = this.core.readValues(path);
     this.core.removeFile(path);
