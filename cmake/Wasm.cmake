@@ -12,13 +12,14 @@ if(NOT VEK2C_WASM_CXX OR NOT VEK2C_WASM_LD OR NOT VEK2C_BASE64)
   return()
 endif()
 
-set(wasm_dir ${CMAKE_SOURCE_DIR}/src/platform/wasm)
+# The page's file store is a DOS directory in all but its medium, so the
+# core is built on the DOS program's limits (src/platform/dos/platform_config.h).
 set(wasm_flags
   --target=wasm32 -std=c++17 -Oz
   -ffreestanding -nostdlib -nostdinc++ -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -ffunction-sections -fdata-sections
   -Wall -Wextra -Wpedantic
-  -I${CMAKE_SOURCE_DIR}/src -I${wasm_dir} -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)
+  -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR}/src/platform/dos -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/wasm)
 set(wasm_objects)
