@@ -188,11 +188,10 @@ class Core {
     return FILE_KINDS[this.exports.recognise_file(this.putData(bytes))];
   }
 
-  // The hot spot of a PNG image's Hotspot text: { x, y }, or { error } when it
-  // is not X,Y or lies outside -16..16.
+  // The hot spot of a PNG image's Hotspot text, { x, y }, or null when it is
+  // not X,Y with each from -16 to 16.
   readHotSpotText(text) {
-    const result = this.exports.read_hot_spot_text(this.putData(bytesOfText(text)));
-    if (result !== 0) return { error: result === 1 ? 'is not X,Y' : 'lies outside -16..16' };
+    if (this.exports.read_hot_spot_text(this.putData(bytesOfText(text))) !== 0) return null;
     const values = this.valuesView();
     return { x: values[32], y: values[33] };
   }

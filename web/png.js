@@ -5,6 +5,7 @@
 
 const PNG_SIGNATURE_SIZE = 8;
 const PNG_HOTSPOT_KEYWORD = 'Hotspot';
+const PNG_LARGEST_SCALE = 64;
 // The colour of each kind, as RGBA; the transparent kind is alpha 0.
 const PNG_KIND_COLOURS = {
   [KIND_BLACK]: [0, 0, 0, 255],
@@ -117,32 +118,31 @@ async function decodePng(bytes) {
   return { width: bitmap.width, height: bitmap.height, rgba };
 }
 
-// The pointer that an image shows: 16x16 pixels, or 16N x 16N pixels whose
-// N x N blocks are each of one colour. Alpha below 128 is transparent; opaque
-// black, white and magenta are the other kinds. The hot spot is 0,0.
-// Returns { pointer } or { error }.
+// The pointer that an image shows, by the colour rules of vekart make:
+// 16x16 pixels, or 16N x 16N pixels whose N x N blocks are each of one kind.
+// Alpha below 128 is transparent; opaque black, white and magenta are the
+// other kinds. The hot spot is 0,0. Returns { pointer } or { error }.
 function pointerOfImage({ width, height, rgba }) {
-  const scale = width / POINTER_SIZE;
-  if (width !== height || !Number.isInteger(scale) || scale < 1) {
-    return { error: `the image is ${width}x${height} pixels, not 16x16 or a whole multiple of it.` };
+  const largest = POINTER_SIZE * PNG_LARGEST_SCALE;
+  if (width !== height || width % POINTER_SIZE !== 0 || width === 0 || width > largest) {
+    return { error: `the image is ${width} x ${height} pixels; it must be 16 x 16, or that scaled up by a whole factor to at most ${largest} x ${largest}` };
   }
+  const scale = width / POINTER_SIZE;
+  const hex = (at) => Array.from(rgba.subarray(at, at + 3), (v) => v.toString(16).padStart(2, '0')).join('');
   const colourKinds = { '000000': KIND_BLACK, ffffff: KIND_WHITE, ff00ff: KIND_INVERTED };
-  const kindAt = (x, y) => {
-    const at = (y * width + x) * 4;
-    if (rgba[at + 3] < 128) return KIND_TRANSPARENT;
-    const colour = Array.from(rgba.subarray(at, at + 3), (v) => v.toString(16).padStart(2, '0')).join('');
-    return colourKinds[colour] ?? `#${colour}`;
-  };
   const kinds = new Uint8Array(POINTER_SIZE * POINTER_SIZE);
-  for (let y = 0; y < width; y += 1) {
+  for (let y = 0; y < height; y += 1) {
     for (let x = 0; x < width; x += 1) {
-      const kind = kindAt(x, y);
-      if (typeof kind === 'string') return { error: `pixel (${x}, ${y}) has the colour ${kind}.` };
+      const at = (y * width + x) * 4;
+      const kind = rgba[at + 3] < 128 ? KIND_TRANSPARENT : colourKinds[hex(at)];
+      if (kind === undefined) {
+        return { error: `pixel (${x}, ${y}) has the colour #${hex(at)}, none of black, white, magenta (#ff00ff) or transparent` };
+      }
       const cell = Math.floor(y / scale) * POINTER_SIZE + Math.floor(x / scale);
       if (x % scale === 0 && y % scale === 0) {
         kinds[cell] = kind;
       } else if (kinds[cell] !== kind) {
-        return { error: `pixel (${x}, ${y}) differs from the rest of its ${scale}x${scale} block.` };
+        return { error: `pixel (${x}, ${y}) differs from the rest of its ${scale} x ${scale} block` };
       }
     }
   }

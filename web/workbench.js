@@ -237,10 +237,10 @@ class Workbench {
     if (read.error) return read;
     const hotText = readTextChunk(bytes, PNG_HOTSPOT_KEYWORD);
     if (hotText === null) {
-      return { pointer: read.pointer, note: `${fileName} has no Hotspot chunk: the hot spot is 0,0.` };
+      return { pointer: read.pointer, note: `${fileName}: no Hotspot text; the hot spot is 0,0.` };
     }
     const hot = this.core.readHotSpotText(hotText);
-    if (hot.error) return { error: `the Hotspot text "${hotText}" ${hot.error}.` };
+    if (!hot) return { error: 'the Hotspot text must be X,Y, each from -16 to 16' };
     return { pointer: read.pointer.withHotSpot(hot.x, hot.y) };
   }
 
@@ -253,7 +253,7 @@ class Workbench {
     if (kind === 'art') download(bytesOfText(this.artFileText()), `${this.name}.ART`, 'text/plain');
     if (kind === 'png') {
       const scale = Number($('#scale').value);
-      if (!Number.isInteger(scale) || scale < 1 || scale > 64) {
+      if (!Number.isInteger(scale) || scale < 1 || scale > PNG_LARGEST_SCALE) {
         this.say('The PNG scale is a whole number from 1 to 64.');
         return;
       }

@@ -93,18 +93,18 @@ test('a PNG without a Hotspot chunk opens with 0,0 and a note; a PNG of other co
   const plain = join(scratch, 'PLAIN.PNG');
   writeFileSync(plain, Buffer.from(await pngOf("context.fillStyle = '#000'; context.fillRect(2, 0, 2, 2);")));
   await openFile(page, plain);
-  assert.equal(await message(page), 'PLAIN.PNG has no Hotspot chunk: the hot spot is 0,0.');
+  assert.equal(await message(page), 'PLAIN.PNG: no Hotspot text; the hot spot is 0,0.');
   assert.equal((await art(page)).split('\n').slice(0, 2).join('\n'), 'hot 0 0\n.#..............');
 
   const before = await art(page);
   const red = join(scratch, 'RED.PNG');
   writeFileSync(red, Buffer.from(await pngOf("context.fillStyle = '#f00'; context.fillRect(4, 6, 1, 1);")));
   await openFile(page, red);
-  assert.equal(await message(page), 'RED.PNG: pixel (4, 6) has the colour #ff0000.');
+  assert.equal(await message(page), 'RED.PNG: pixel (4, 6) has the colour #ff0000, none of black, white, magenta (#ff00ff) or transparent');
   const torn = join(scratch, 'TORN.PNG');
   writeFileSync(torn, Buffer.from(await pngOf("context.fillStyle = '#000'; context.fillRect(4, 6, 1, 1);")));
   await openFile(page, torn);
-  assert.equal(await message(page), 'TORN.PNG: pixel (5, 6) differs from the rest of its 2x2 block.');
+  assert.equal(await message(page), 'TORN.PNG: pixel (5, 6) differs from the rest of its 2 x 2 block');
   assert.equal(await art(page), before);
   await closeWorkbench(page);
 });

@@ -6,8 +6,8 @@
 
 #include "convert/convert_file.h"
 #include "convert/cursor_reader.h"
+#include "filename/short_name.h"
 #include "freestanding/copy_bytes.h"
-#include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
 #include "platform/wasm/file_store.h"
 #include "pointer/art_reader.h"
@@ -169,7 +169,7 @@ WORKBENCH_EXPORT(write_cursor_file) void writeCursorFileOut() {
 
 // Returns 1 when the path buffer holds a valid DOS 8.3 name.
 WORKBENCH_EXPORT(is_valid_dos_name) int isValidDosName() {
-  return dosnames::isValidShortName(pathBuffer) ? 1 : 0;
+  return isValidShortName(pathBuffer) ? 1 : 0;
 }
 
 // ---- the pointer's pixels ----

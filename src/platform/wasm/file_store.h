@@ -36,8 +36,8 @@ void remove(StoredFile& file);
 // The slot at `index` (0 to kFileCount - 1), used or not, for a search.
 StoredFile& slot(std::uint16_t index);
 
-// The console: what the core wrote to standard output since the last clear.
-// Bytes beyond its capacity are refused.
+// The console: what the core wrote to standard output and standard error
+// since the last clear. Bytes beyond its capacity are refused.
 void clearConsole();
 std::uint16_t appendToConsole(const void* bytes, std::uint16_t size);
 const char* consoleText();

@@ -104,7 +104,7 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
 }
 
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
-  if (handle == kStandardOutput) {
+  if (handle == kStandardOutput || handle == kStandardError) {
     done = filestore::appendToConsole(buffer, size);
     return done == size;
   }
