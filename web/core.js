@@ -162,7 +162,7 @@ class Core {
   artOf(pointer) {
     this.loadPointer(pointer);
     this.exports.write_art();
-    return this.output().replace(/\r\n/g, '\n');
+    return this.output();
   }
 
   // Each reader returns { pointer } or { error }, the core's text of what is wrong.

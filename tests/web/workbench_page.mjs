@@ -142,10 +142,9 @@ export function vek2cSource(vekPath, name) {
   return readFileSync(join(dir, `${name}.C`));
 }
 
-// What `vekart show` prints for the cursor file at `vekPath`, with LF line ends
-// whatever the host's.
+// What `vekart show` prints for the cursor file at `vekPath`.
 export function vekartShow(vekPath) {
-  return execFileSync(vekart, ['show', vekPath]).toString('latin1').replace(/\r\n/g, '\n');
+  return execFileSync(vekart, ['show', vekPath]).toString('latin1');
 }
 
 // The bytes of the file that `vekart ARGS...` makes at `output`, run in `dir`.

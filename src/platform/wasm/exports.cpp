@@ -18,6 +18,7 @@
 #include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_pixels.h"
 #include "pointer/windows_cursor_reader.h"
+#include "textio/line_end.h"
 #include "textio/text_writer.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -28,12 +29,14 @@ PathBuffer pathBuffer;
 unsigned char dataBuffer[filestore::kFileCapacity];
 CursorValues cursorValues;
 
-// Runs `write` on a writer to standard output, emptied first.
+// Runs `write` on a writer to standard output, emptied first. Files and
+// reports keep DOS line ends; the page's own texts take LF.
 template <typename Write>
-void writeOutput(Write write) {
+void writeOutput(Write write, LineEnd lineEnd = LineEnd::kCrLf) {
   filestore::clearConsole();
   char buffer[filestore::kConsoleCapacity];
-  TextWriter out(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull);
+  TextWriter out(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull,
+                 lineEnd);
   write(out);
   out.flush();
 }
@@ -193,7 +196,7 @@ void setPixelKind(std::uint32_t column, std::uint32_t row, std::uint32_t kind) {
 // ---- the other pointer formats ----
 
 WORKBENCH_EXPORT(write_art) void writeArtOut() {
-  writeOutput([](TextWriter& out) { writeArt(out, cursorValues); });
+  writeOutput([](TextWriter& out) { writeArt(out, cursorValues); }, LineEnd::kLf);
 }
 
 // Each reader takes the first `size` bytes of the data buffer. On success it
