@@ -20,13 +20,15 @@ char withCase(char c, bool lower) {
   return lower ? static_cast<char>(upper - 'A' + 'a') : upper;
 }
 
-bool isReadable(const char* path) {
-  const os::Handle handle = os::openForReading(path);
+// Whether `spelling` is a readable file other than `path` itself: where names
+// ignore case, every spelling opens `path`.
+bool isOtherReadableFile(const char* spelling, const char* path) {
+  const os::Handle handle = os::openForReading(spelling);
   if (handle == os::kNoHandle) {
     return false;
   }
   os::closeFile(handle);
-  return true;
+  return !os::spellingsNameOneFile(path, spelling);
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ bool yieldsToPreferredInput(const char* path) {
         sibling[i] = withCase(path[i], (spelling >> bit & 1) != 0);
       }
     }
-    if (isReadable(sibling)) {
+    if (isOtherReadableFile(sibling, path)) {
       return true;
     }
   }

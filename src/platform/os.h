@@ -31,6 +31,11 @@ bool closeFile(Handle handle);
 
 bool deleteFile(const char* path);
 
+// Whether `respelled`, which is `path` with some letters in the other case,
+// names the same file as `path`: on a file system whose names ignore case
+// (DOS, and some on other hosts) two spellings of a name are one file.
+bool spellingsNameOneFile(const char* path, const char* respelled);
+
 // The most characters createTemporaryFile adds to the directory it is given.
 constexpr std::uint16_t kTemporaryNameLimit = 14;
 

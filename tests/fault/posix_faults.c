@@ -9,6 +9,10 @@
      VEK2C_FAULT_EINTR=1       every other read and write fails with EINTR
      VEK2C_FAULT_SHORT=1       every read and write moves at most 3 bytes
      VEK2C_FAULT_UNKNOWN=1     the directory search reports no file types
+     VEK2C_FAULT_IGNORE_CASE=1 opening or examining a file that does not exist
+                               reaches the entry of its directory whose name
+                               differs in case only, as on a file system whose
+                               names ignore case
      VEK2C_FAULT_STOP_AT=N     the Nth write to a temporary file of the program
                                stores half its bytes, then the program stops
                                itself (SIGSTOP), so that a test can interrupt
@@ -19,7 +23,9 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <limits.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -48,6 +54,34 @@ static int isTemporaryName(const char* path) {
   return strncmp(name != NULL ? name + 1 : path, ".vek2c", 6) == 0;
 }
 
+/* With VEK2C_FAULT_IGNORE_CASE, the path of the entry that `path` names when
+   letter case is ignored: into `found`, and returns 1 when there is one. */
+static int findIgnoringCase(const char* path, char* found) {
+  if (!isSet("VEK2C_FAULT_IGNORE_CASE")) {
+    return 0;
+  }
+  const char* slash = strrchr(path, '/');
+  const char* name = slash != NULL ? slash + 1 : path;
+  const int dirLength = (int)(name - path);
+  char directory[PATH_MAX] = ".";
+  if (dirLength != 0) {
+    snprintf(directory, sizeof directory, "%.*s", dirLength, path);
+  }
+  DIR* dir = opendir(directory);
+  if (dir == NULL) {
+    return 0;
+  }
+  int matched = 0;
+  for (struct dirent* entry; !matched && (entry = readdir(dir)) != NULL;) {
+    if (strcasecmp(entry->d_name, name) == 0) {
+      snprintf(found, PATH_MAX, "%.*s%s", dirLength, path, entry->d_name);
+      matched = 1;
+    }
+  }
+  closedir(dir);
+  return matched;
+}
+
 static int openWithFaults(const char* name, const char* path, int flags, va_list rest) {
   mode_t mode = (flags & O_CREAT) ? (mode_t)va_arg(rest, int) : 0;
   if (names("VEK2C_FAULT_VANISH", path)) {
@@ -60,7 +94,11 @@ static int openWithFaults(const char* name, const char* path, int flags, va_list
   void* symbol = next(name);
   OpenFunction real;
   memcpy(&real, &symbol, sizeof real); /* ISO C has no cast from data to function pointers */
-  const int fd = real(path, flags, mode);
+  int fd = real(path, flags, mode);
+  char found[PATH_MAX];
+  if (fd < 0 && errno == ENOENT && !(flags & O_CREAT) && findIgnoringCase(path, found)) {
+    fd = real(found, flags, mode);
+  }
   if (fd >= 0 && isTemporaryName(path)) {
     temporaryFd = fd;
   }
@@ -81,6 +119,20 @@ int open64(const char* path, int flags, ...) {
   int fd = openWithFaults("open64", path, flags, rest);
   va_end(rest);
   return fd;
+}
+
+typedef int (*StatFunction)(const char*, struct stat*);
+
+int stat(const char* path, struct stat* info) {
+  void* symbol = next("stat");
+  StatFunction real;
+  memcpy(&real, &symbol, sizeof real);
+  const int result = real(path, info);
+  char found[PATH_MAX];
+  if (result != 0 && errno == ENOENT && findIgnoringCase(path, found)) {
+    return real(found, info);
+  }
+  return result;
 }
 
 /* Decides how much of a transfer of `size` bytes goes ahead: -1 for EINTR. */

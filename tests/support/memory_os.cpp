@@ -28,6 +28,7 @@ struct State {
   std::vector<std::string> searchDirectories;  // each search's, by its number
   std::size_t readLimit = 0;
   bool terminal = false;
+  bool namesIgnoreCase = false;
   bool consoleFails = false;
   std::string console;
   std::string errors;
@@ -40,9 +41,22 @@ State& state() {
   return s;
 }
 
+bool sameSpelling(const std::string& a, const std::string& b) {
+  if (!state().namesIgnoreCase) {
+    return a == b;
+  }
+  auto upper = [](std::string text) {
+    for (char& c : text) {
+      c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return text;
+  };
+  return upper(a) == upper(b);
+}
+
 std::string* find(const std::string& path) {
   for (auto& [name, bytes] : state().files) {
-    if (name == path) {
+    if (sameSpelling(name, path)) {
       return &bytes;
     }
   }
@@ -137,6 +151,9 @@ void failReplace(const std::string& path) {
 void limitReadSize(std::size_t bytes) {
   state().readLimit = bytes;
 }
+void ignoreCaseOfNames() {
+  state().namesIgnoreCase = true;
+}
 void setTerminal(bool terminal) {
   state().terminal = terminal;
 }
@@ -174,6 +191,10 @@ Handle createTemporaryFile(char* path) {
   std::strcat(path, ("TEMP" + std::to_string(number).substr(1)).c_str());
   memfs::addFile(path, "");
   return memfs::openHandle(path, true);
+}
+
+bool spellingsNameOneFile(const char* path, const char* respelled) {
+  return memfs::sameSpelling(path, respelled);
 }
 
 bool replaceFile(const char* from, const char* to) {

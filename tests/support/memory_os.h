@@ -34,6 +34,10 @@ void failReplace(const std::string& path);
 // Each read returns at most this many bytes (default: all that was asked).
 void limitReadSize(std::size_t bytes);
 
+// From now on names are compared without regard to case, as on a file system
+// whose names ignore it: two spellings of one name reach the same file.
+void ignoreCaseOfNames();
+
 void setTerminal(bool terminal);
 
 // What was written to standard output, and the size of each write.

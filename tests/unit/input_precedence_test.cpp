@@ -51,4 +51,11 @@ TEST(InputPrecedence, AnUnreadableSpellingDoesNotGoFirst) {
   EXPECT_FALSE(yieldsToPreferredInput("ARROW.vek"));
 }
 
+TEST(InputPrecedence, WhereNamesIgnoreCaseALoneSpellingConverts) {
+  memfs::reset();
+  memfs::ignoreCaseOfNames();
+  memfs::addFile("ARROW.vek", "1");
+  EXPECT_FALSE(yieldsToPreferredInput("ARROW.vek"));
+}
+
 }  // namespace

@@ -87,6 +87,11 @@ bool deleteFile(const char* path) {
   return callDos(r);
 }
 
+// DOS file names ignore case: two spellings of one name are one file.
+bool spellingsNameOneFile(const char*, const char*) {
+  return true;
+}
+
 bool isTerminal(Handle handle) {
   return isDevice(handle);
 }

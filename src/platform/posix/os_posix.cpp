@@ -215,6 +215,16 @@ bool deleteFile(const char* path) {
   return true;
 }
 
+bool spellingsNameOneFile(const char* path, const char* respelled) {
+  hostpath::HostPath host;
+  hostpath::HostPath hostRespelled;
+  struct stat info;
+  struct stat infoRespelled;
+  return hostpath::resolve(path, host) && hostpath::resolve(respelled, hostRespelled) &&
+         stat(host, &info) == 0 && stat(hostRespelled, &infoRespelled) == 0 &&
+         info.st_dev == infoRespelled.st_dev && info.st_ino == infoRespelled.st_ino;
+}
+
 Handle createTemporaryFile(char* path) {
   prepareTemporaries();
   char* name = path + std::strlen(path);

@@ -142,6 +142,11 @@ bool deleteFile(const char* path) {
   return true;
 }
 
+// The store's names ignore case, as a DOS directory's do.
+bool spellingsNameOneFile(const char*, const char*) {
+  return true;
+}
+
 Handle createTemporaryFile(char* path) {
   // A name without an extension, which no search for cursor files matches.
   char* name = path;
