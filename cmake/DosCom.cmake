@@ -14,32 +14,15 @@ if(NOT VEK2C_DOS_CXX OR NOT VEK2C_DOS_LD OR NOT VEK2C_DOS_OBJCOPY)
   return()
 endif()
 
-set(dos_dir ${CMAKE_SOURCE_DIR}/src/platform/dos)
-set(dos_flags
-  -m16 -march=i386 -std=c++17 -Os
-  -ffreestanding -nostdlib -nostdinc++ -fno-exceptions -fno-rtti -fno-pic
-  -fno-stack-protector -fno-asynchronous-unwind-tables -fno-threadsafe-statics
-  -ffunction-sections -fdata-sections
-  -Wall -Wextra -Wpedantic
-  -I${CMAKE_SOURCE_DIR}/src -I${dos_dir} -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)
+include(${CMAKE_CURRENT_LIST_DIR}/CrossObjects.cmake)
 
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dos)
+set(dos_dir ${CMAKE_SOURCE_DIR}/src/platform/dos)
+set(dos_flags -m16 -march=i386 -Os -fno-pic -fno-stack-protector -fno-asynchronous-unwind-tables
+              ${VEK2C_CROSS_FLAGS})
 
 # vek2c_dos_objects(OUT source...): compiles each source for DOS; OUT gets the objects.
 function(vek2c_dos_objects out)
-  set(objects)
-  foreach(source ${ARGN})
-    string(REPLACE "/" "_" object ${source})
-    set(object ${CMAKE_BINARY_DIR}/dos/${object}.o)
-    add_custom_command(OUTPUT ${object}
-      COMMAND ${VEK2C_DOS_CXX} ${dos_flags} -MD -MF ${object}.d -c ${CMAKE_SOURCE_DIR}/${source}
-              -o ${object}
-      DEPENDS ${CMAKE_SOURCE_DIR}/${source}
-      DEPFILE ${object}.d
-      COMMENT "DOS: compiling ${source}"
-      VERBATIM)
-    list(APPEND objects ${object})
-  endforeach()
+  vek2c_cross_objects(objects dos ${VEK2C_DOS_CXX} "${dos_flags}" ${ARGN})
   set(${out} ${objects} PARENT_SCOPE)
 endfunction()
 

@@ -12,31 +12,11 @@ if(NOT VEK2C_WASM_CXX OR NOT VEK2C_WASM_LD OR NOT VEK2C_BASE64)
   return()
 endif()
 
-# The page's file store is a DOS directory in all but its medium, so the
-# core is built on the DOS program's limits (src/platform/dos/platform_config.h).
-set(wasm_flags
-  --target=wasm32 -std=c++17 -Oz
-  -ffreestanding -nostdlib -nostdinc++ -fno-exceptions -fno-rtti -fno-threadsafe-statics
-  -ffunction-sections -fdata-sections
-  -Wall -Wextra -Wpedantic
-  -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR}/src/platform/dos -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)
+include(${CMAKE_CURRENT_LIST_DIR}/CrossObjects.cmake)
 
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/wasm)
-set(wasm_objects)
-foreach(source ${VEK2C_CORE_SOURCES} src/platform/dos_emulation/dos_names.cpp
-               src/freestanding/runtime.cpp src/platform/wasm/file_store.cpp
-               src/platform/wasm/os_wasm.cpp src/platform/wasm/exports.cpp)
-  string(REPLACE "/" "_" object ${source})
-  set(object ${CMAKE_BINARY_DIR}/wasm/${object}.o)
-  add_custom_command(OUTPUT ${object}
-    COMMAND ${VEK2C_WASM_CXX} ${wasm_flags} -MD -MF ${object}.d -c ${CMAKE_SOURCE_DIR}/${source}
-            -o ${object}
-    DEPENDS ${CMAKE_SOURCE_DIR}/${source}
-    DEPFILE ${object}.d
-    COMMENT "wasm: compiling ${source}"
-    VERBATIM)
-  list(APPEND wasm_objects ${object})
-endforeach()
+vek2c_cross_objects(wasm_objects wasm ${VEK2C_WASM_CXX} "--target=wasm32;-Oz;${VEK2C_CROSS_FLAGS}"
+  ${VEK2C_CORE_SOURCES} src/platform/dos_emulation/dos_names.cpp src/freestanding/runtime.cpp
+  src/platform/wasm/file_store.cpp src/platform/wasm/os_wasm.cpp src/platform/wasm/exports.cpp)
 
 set(VEK2C_WASM ${CMAKE_BINARY_DIR}/vek2c.wasm CACHE INTERNAL "")
 add_custom_command(OUTPUT ${VEK2C_WASM}
