@@ -1,7 +1,5 @@
 #include "cli/cursor_match.h"
 
-#include <cstdint>
-
 #include "convert/cursor_reader.h"
 #include "textio/format.h"
 
@@ -9,17 +7,11 @@ bool readMatchedCursorFile(const char* path, FileNameParts& parts, CursorValues&
                            TextWriter& errors) {
   splitPath(path, parts);
   const CursorFileRead read = readCursorFile(path, values);
-  switch (read.status) {
-    case CursorFileStatus::kComplete:
-      return true;
-    case CursorFileStatus::kUnreadable:
-      print(errors, "%s%s: the cursor file cannot be read.\n", parts.name, parts.ext);
-      break;
-    case CursorFileStatus::kValueMissing:
-      print(errors, "%s%s: value %d of 34 is missing or not a number.\n", parts.name, parts.ext,
-            static_cast<std::uint16_t>(read.stored + 1));
-      break;
+  if (read.status == CursorFileStatus::kComplete) {
+    return true;
   }
+  print(errors, "%s%s: ", parts.name, parts.ext);
+  printCursorFileProblem(errors, read);
   return false;
 }
 

@@ -8,13 +8,10 @@
 #include "cli/vekart_usage.h"
 #include "platform/os.h"
 #include "pointer/hot_spot_text.h"
+#include "textio/ascii_case.h"
 #include "textio/format.h"
 
 namespace {
-
-char lowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Commands and options are taken in either case, as DOS users type them.
 bool isWord(const char* argument, const char* word) {

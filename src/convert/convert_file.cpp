@@ -14,8 +14,7 @@ namespace {
 
 enum class Outcome {
   kCompleted,
-  kUnreadable,
-  kValueMissing,
+  kNotReadWhole,
   kCannotCreate,
   kWriteFailed,
   kWrittenByAnother,
@@ -23,18 +22,6 @@ enum class Outcome {
 
 // Large enough for the whole pointer source, so it goes out in one write.
 constexpr std::uint16_t kOutputBufferSize = 1024;
-
-Outcome readOutcome(const CursorFileRead& read) {
-  switch (read.status) {
-    case CursorFileStatus::kComplete:
-      return Outcome::kCompleted;
-    case CursorFileStatus::kUnreadable:
-      return Outcome::kUnreadable;
-    case CursorFileStatus::kValueMissing:
-      break;
-  }
-  return Outcome::kValueMissing;
-}
 
 Outcome writePointerSourceFile(const char* path, const FileNameParts& output,
                                const CursorValues& values) {
@@ -55,18 +42,14 @@ Outcome writePointerSourceFile(const char* path, const FileNameParts& output,
 }
 
 void reportOutcome(TextWriter& console, Outcome outcome, const FileNameParts& output,
-                   std::uint16_t stored) {
+                   const CursorFileRead& read) {
   switch (outcome) {
     case Outcome::kCompleted:
       print(console, "%s%s completed.\n", output.name, output.ext);
       break;
-    case Outcome::kUnreadable:
-      print(console, "%s%s not written: the cursor file cannot be read.\n", output.name,
-            output.ext);
-      break;
-    case Outcome::kValueMissing:
-      print(console, "%s%s not written: value %d of 34 is missing or not a number.\n", output.name,
-            output.ext, static_cast<std::uint16_t>(stored + 1));
+    case Outcome::kNotReadWhole:
+      print(console, "%s%s not written: ", output.name, output.ext);
+      printCursorFileProblem(console, read);
       break;
     case Outcome::kCannotCreate:
       print(console, "%s%s not written: the file cannot be created.\n", output.name, output.ext);
@@ -98,13 +81,15 @@ bool convertFile(const char* path, TextWriter& console) {
   CursorValues values = {};
   const bool yields = yieldsToPreferredInput(local);
   const CursorFileRead read = yields ? CursorFileRead{} : readCursorFile(local, values);
-  Outcome outcome = yields ? Outcome::kWrittenByAnother : readOutcome(read);
+  Outcome outcome = yields                                       ? Outcome::kWrittenByAnother
+                    : read.status == CursorFileStatus::kComplete ? Outcome::kCompleted
+                                                                 : Outcome::kNotReadWhole;
 
   replaceExtension(parts, ".C");
   mergePath(parts, local);
   if (outcome == Outcome::kCompleted) {
     outcome = writePointerSourceFile(local, parts, values);
   }
-  reportOutcome(console, outcome, parts, read.stored);
+  reportOutcome(console, outcome, parts, read);
   return outcome == Outcome::kCompleted;
 }

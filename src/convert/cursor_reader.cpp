@@ -1,6 +1,7 @@
 #include "convert/cursor_reader.h"
 
 #include "textio/decimal_scan.h"
+#include "textio/format.h"
 
 namespace {
 
@@ -51,4 +52,13 @@ CursorFileRead readCursorFile(const char* path, CursorValues& values) {
   return {
       stored == kCursorValueCount ? CursorFileStatus::kComplete : CursorFileStatus::kValueMissing,
       stored};
+}
+
+void printCursorFileProblem(TextWriter& out, const CursorFileRead& read) {
+  if (read.status == CursorFileStatus::kValueMissing) {
+    print(out, "value %d of 34 is missing or not a number.\n",
+          static_cast<std::uint16_t>(read.stored + 1));
+  } else {
+    print(out, "the cursor file cannot be read.\n");
+  }
 }

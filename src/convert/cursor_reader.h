@@ -6,6 +6,7 @@
 
 #include "convert/cursor_values.h"
 #include "textio/text_reader.h"
+#include "textio/text_writer.h"
 
 // Reads values in file order until all 34 are stored or one stores nothing.
 // Returns how many were stored: kCursorValueCount when the record is complete,
@@ -23,5 +24,9 @@ struct CursorFileRead {
 // Opens the cursor file at `path`, reads its values and closes it. A file that
 // cannot be opened or whose reading fails is unreadable.
 CursorFileRead readCursorFile(const char* path, CursorValues& values);
+
+// Prints why a cursor file that readCursorFile did not read whole cannot be
+// used, as every program reports it, and ends the line.
+void printCursorFileProblem(TextWriter& out, const CursorFileRead& read);
 
 #endif  // VEK2C_CONVERT_CURSOR_READER_H

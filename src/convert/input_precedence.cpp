@@ -4,20 +4,16 @@
 
 #include "filename/file_name_parts.h"
 #include "platform/os.h"
+#include "textio/ascii_case.h"
 
 namespace {
 
-bool isLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-
 bool isLetter(char c) {
-  return isLower(c) || (c >= 'A' && c <= 'Z');
+  return isLowerAscii(c) || isUpperAscii(c);
 }
 
 char withCase(char c, bool lower) {
-  const char upper = isLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
-  return lower ? static_cast<char>(upper - 'A' + 'a') : upper;
+  return lower ? lowerAscii(c) : upperAscii(c);
 }
 
 // Whether `spelling` is a readable file other than `path` itself: where names
@@ -60,7 +56,7 @@ bool yieldsToPreferredInput(const char* path) {
   std::uint16_t own = 0;
   for (std::uint16_t i = ext; i < length; ++i) {
     if (isLetter(path[i])) {
-      own = static_cast<std::uint16_t>(own << 1 | (isLower(path[i]) ? 1 : 0));
+      own = static_cast<std::uint16_t>(own << 1 | (isLowerAscii(path[i]) ? 1 : 0));
       ++letters;
     }
   }

@@ -1,5 +1,7 @@
 #include "filename/file_name_parts.h"
 
+#include "filename/dot_component.h"
+
 namespace {
 
 // Copies text[begin, end) into a component, cut to its limit.
@@ -11,15 +13,6 @@ void setComponent(char (&component)[Storage], const char* text, std::size_t begi
     component[length++] = text[i];
   }
   component[length] = '\0';
-}
-
-// "." and "..": the current and the parent directory.
-bool isDotComponent(const char* text, std::size_t begin, std::size_t end) {
-  const std::size_t length = end - begin;
-  if (length == 0 || length > 2) {
-    return false;
-  }
-  return text[begin] == '.' && text[end - 1] == '.';
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ void splitPath(const char* path, FileNameParts& parts) {
   std::size_t nameBegin = finalBegin;
   std::size_t nameEnd = length;
   std::size_t extBegin = length;
-  if (isDotComponent(path, finalBegin, length)) {
+  if (isDotComponent(path + finalBegin, length - finalBegin)) {
     dirEnd = length;
     nameBegin = length;
   } else {
@@ -72,7 +65,7 @@ void splitPath(const char* path, FileNameParts& parts) {
       }
     }
     nameEnd = extBegin;
-    if (isDotComponent(path, finalBegin, extBegin)) {
+    if (isDotComponent(path + finalBegin, extBegin - finalBegin)) {
       dirEnd = extBegin;
       nameBegin = extBegin;
     }

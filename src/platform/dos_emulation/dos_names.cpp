@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "textio/ascii_case.h"
+
 #include "filename/short_name.h"
 
 namespace dosnames {
@@ -28,10 +30,6 @@ const char* fillField(char* field, std::size_t width, const char* text, bool exp
     ++text;
   }
   return text;
-}
-
-char upperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 bool fieldMatches(const char* pattern, const char* field, std::size_t width) {

@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "filename/dot_component.h"
 #include "platform/posix/platform_config.h"
+#include "textio/ascii_case.h"
 
 namespace hostpath {
 namespace {
@@ -30,10 +32,6 @@ std::size_t copyWithSlashes(const char* path, HostPath& host) {
   return i;
 }
 
-char lowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool equalsIgnoringAsciiCase(const char* name, const char* typed, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
     if (lowerAscii(name[i]) != lowerAscii(typed[i])) {
@@ -41,10 +39,6 @@ bool equalsIgnoringAsciiCase(const char* name, const char* typed, std::size_t le
     }
   }
   return name[length] == '\0';
-}
-
-bool isDotComponent(const char* text, std::size_t length) {
-  return (length == 1 && text[0] == '.') || (length == 2 && text[0] == '.' && text[1] == '.');
 }
 
 // Whether `examine` (stat or lstat) finds host[0, end) as typed.

@@ -1,6 +1,7 @@
 #include "platform/wasm/file_store.h"
 
 #include "freestanding/copy_bytes.h"
+#include "textio/ascii_case.h"
 
 namespace filestore {
 namespace {
@@ -8,16 +9,6 @@ namespace {
 StoredFile files[kFileCount];
 char console[kConsoleCapacity];
 std::uint16_t consoleLength = 0;
-
-char upperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameName(const char* a, const char* b) {
-  for (; *a != '\0' && upperAscii(*a) == upperAscii(*b); ++a, ++b) {
-  }
-  return *a == *b;
-}
 
 bool fits(const char* name) {
   for (std::uint16_t i = 0; i < kPathStorage; ++i) {
@@ -32,7 +23,7 @@ bool fits(const char* name) {
 
 StoredFile* find(const char* name) {
   for (StoredFile& file : files) {
-    if (file.used && sameName(file.name, name)) {
+    if (file.used && equalIgnoringAsciiCase(file.name, name)) {
       return &file;
     }
   }
