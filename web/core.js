@@ -188,6 +188,31 @@ class Core {
     return FILE_KINDS[this.exports.recognise_file(this.putData(bytes))];
   }
 
+  // The pointer that an image's pixels { width, height, rgba } show, by the
+  // core's rules for a PNG image, a row at a time; the hot spot is 0,0.
+  // Returns { pointer } or { error }.
+  readImage({ width, height, rgba }) {
+    const failed = () => ({ error: this.output() });
+    if (this.exports.begin_image(width, height) !== 1) return failed();
+    const rowSize = width * 4;
+    for (let y = 0; y < height; y += 1) {
+      this.memory().set(rgba.subarray(y * rowSize, (y + 1) * rowSize), this.exports.data_buffer());
+      if (this.exports.add_image_row() !== 1) return failed();
+    }
+    if (this.exports.finish_image() !== 1) return failed();
+    return { pointer: this.loadedPointer() };
+  }
+
+  // The RGBA colour each kind is drawn in, by the kind's number.
+  kindColours() {
+    const at = this.exports.kind_colours();
+    return [0, 1, 2, 3].map((kind) => this.memory().slice(at + kind * 4, at + kind * 4 + 4));
+  }
+
+  get largestImageScale() {
+    return this.exports.largest_image_scale();
+  }
+
   // The hot spot of a PNG image's Hotspot text, { x, y }, or null when it is
   // not X,Y with each from -16 to 16.
   readHotSpotText(text) {

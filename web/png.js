@@ -5,15 +5,6 @@
 
 const PNG_SIGNATURE_SIZE = 8;
 const PNG_HOTSPOT_KEYWORD = 'Hotspot';
-const PNG_LARGEST_SCALE = 64;
-// The colour of each kind, as RGBA; the transparent kind is alpha 0.
-const PNG_KIND_COLOURS = {
-  [KIND_BLACK]: [0, 0, 0, 255],
-  [KIND_WHITE]: [255, 255, 255, 255],
-  [KIND_TRANSPARENT]: [0, 0, 0, 0],
-  [KIND_INVERTED]: [255, 0, 255, 255],
-};
-
 const crcTable = (() => {
   const table = new Uint32Array(256);
   for (let n = 0; n < 256; n += 1) {
@@ -80,7 +71,9 @@ function readTextChunk(png, keyword) {
   return null;
 }
 
-async function encodePointerPng(pointer, scale) {
+// The PNG image of a pointer at `scale`, each kind drawn in its colour of
+// `colours` (RGBA by kind number, the core's kind colours).
+async function encodePointerPng(pointer, scale, colours) {
   const size = POINTER_SIZE * scale;
   const canvas = document.createElement('canvas');
   canvas.width = size;
@@ -89,7 +82,7 @@ async function encodePointerPng(pointer, scale) {
   const image = context.createImageData(size, size);
   for (let y = 0; y < size; y += 1) {
     for (let x = 0; x < size; x += 1) {
-      const colour = PNG_KIND_COLOURS[pointer.kindAt(Math.floor(x / scale), Math.floor(y / scale))];
+      const colour = colours[pointer.kindAt(Math.floor(x / scale), Math.floor(y / scale))];
       image.data.set(colour, (y * size + x) * 4);
     }
   }
@@ -116,35 +109,4 @@ async function decodePng(bytes) {
   context.drawImage(bitmap, 0, 0);
   const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
   return { width: bitmap.width, height: bitmap.height, rgba };
-}
-
-// The pointer that an image shows, by the colour rules of vekart make:
-// 16x16 pixels, or 16N x 16N pixels whose N x N blocks are each of one kind.
-// Alpha below 128 is transparent; opaque black, white and magenta are the
-// other kinds. The hot spot is 0,0. Returns { pointer } or { error }.
-function pointerOfImage({ width, height, rgba }) {
-  const largest = POINTER_SIZE * PNG_LARGEST_SCALE;
-  if (width !== height || width % POINTER_SIZE !== 0 || width === 0 || width > largest) {
-    return { error: `the image is ${width} x ${height} pixels; it must be 16 x 16, or that scaled up by a whole factor to at most ${largest} x ${largest}` };
-  }
-  const scale = width / POINTER_SIZE;
-  const hex = (at) => Array.from(rgba.subarray(at, at + 3), (v) => v.toString(16).padStart(2, '0')).join('');
-  const colourKinds = { '000000': KIND_BLACK, ffffff: KIND_WHITE, ff00ff: KIND_INVERTED };
-  const kinds = new Uint8Array(POINTER_SIZE * POINTER_SIZE);
-  for (let y = 0; y < height; y += 1) {
-    for (let x = 0; x < width; x += 1) {
-      const at = (y * width + x) * 4;
-      const kind = rgba[at + 3] < 128 ? KIND_TRANSPARENT : colourKinds[hex(at)];
-      if (kind === undefined) {
-        return { error: `pixel (${x}, ${y}) has the colour #${hex(at)}, none of black, white, magenta (#ff00ff) or transparent` };
-      }
-      const cell = Math.floor(y / scale) * POINTER_SIZE + Math.floor(x / scale);
-      if (x % scale === 0 && y % scale === 0) {
-        kinds[cell] = kind;
-      } else if (kinds[cell] !== kind) {
-        return { error: `pixel (${x}, ${y}) differs from the rest of its ${scale} x ${scale} block` };
-      }
-    }
-  }
-  return { pointer: new Pointer(kinds, 0, 0) };
 }

@@ -233,7 +233,7 @@ class Workbench {
   async readPng(fileName, bytes) {
     const image = await decodePng(bytes);
     if (!image) return { error: 'the browser cannot decode this PNG image.' };
-    const read = pointerOfImage(image);
+    const read = this.core.readImage(image);
     if (read.error) return read;
     const hotText = readTextChunk(bytes, PNG_HOTSPOT_KEYWORD);
     if (hotText === null) {
@@ -253,11 +253,11 @@ class Workbench {
     if (kind === 'art') download(bytesOfText(this.artFileText()), `${this.name}.ART`, 'text/plain');
     if (kind === 'png') {
       const scale = Number($('#scale').value);
-      if (!Number.isInteger(scale) || scale < 1 || scale > PNG_LARGEST_SCALE) {
+      if (!Number.isInteger(scale) || scale < 1 || scale > this.core.largestImageScale) {
         this.say('The PNG scale is a whole number from 1 to 64.');
         return;
       }
-      download(await encodePointerPng(this.pointer, scale), `${this.name}.PNG`, 'image/png');
+      download(await encodePointerPng(this.pointer, scale, this.core.kindColours()), `${this.name}.PNG`, 'image/png');
     }
   }
 

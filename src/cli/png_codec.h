@@ -8,8 +8,7 @@
 #include <cstdint>
 
 #include "convert/cursor_values.h"
-
-constexpr std::uint16_t kLargestPngScale = 64;
+#include "pointer/image_pointer_reader.h"
 
 struct PngCodec {
   // Reads the pointer drawn in the PNG image at `path`, its hot spot from its
@@ -19,7 +18,7 @@ struct PngCodec {
                std::size_t problemSize);
 
   // Encodes the pointer as an image of 16 x 16 pixels times `scale` (1 to
-  // kLargestPngScale) that `read` reads back to the same values. The bytes
+  // kLargestImageScale) that `read` reads back to the same values. The bytes
   // stay valid until the next call. Returns nullptr when encoding failed.
   const unsigned char* (*encode)(const CursorValues& values, std::uint16_t scale,
                                  std::size_t& size);

@@ -8,6 +8,7 @@
 #include "cli/vekart_usage.h"
 #include "platform/os.h"
 #include "pointer/hot_spot_text.h"
+#include "pointer/image_pointer_reader.h"
 #include "textio/ascii_case.h"
 #include "textio/format.h"
 
@@ -89,7 +90,7 @@ bool readPngArguments(int argc, const char* const argv[], const char*& pattern,
       const unsigned char* end = text + lengthOf(argv[i]);
       std::int32_t value = 0;
       if (*text == '+' || *text == '-' || !scanSignedDecimal(text, end, value) || text != end ||
-          value < 1 || value > kLargestPngScale) {
+          value < 1 || value > kLargestImageScale) {
         return false;
       }
       scale = static_cast<std::uint16_t>(value);

@@ -16,35 +16,7 @@
 namespace {
 
 constexpr char kHotSpotKeyword[] = "Hotspot";
-constexpr std::uint32_t kLargestSide = kPointerSide * kLargestPngScale;
 constexpr std::uint32_t kChannels = 4;
-
-struct Rgba {
-  png_byte red, green, blue, alpha;
-};
-
-// By pixel kind, in the order of the kinds' bits.
-constexpr Rgba kColours[] = {
-    {0, 0, 0, 255},        // black
-    {255, 255, 255, 255},  // white
-    {0, 0, 0, 0},          // transparent
-    {255, 0, 255, 255},    // inverted: magenta
-};
-
-bool toKind(const png_byte* pixel, PixelKind& kind) {
-  if (pixel[3] < 128) {
-    kind = PixelKind::kTransparent;
-    return true;
-  }
-  for (const PixelKind candidate : {PixelKind::kBlack, PixelKind::kWhite, PixelKind::kInverted}) {
-    const Rgba& colour = kColours[static_cast<int>(candidate)];
-    if (pixel[0] == colour.red && pixel[1] == colour.green && pixel[2] == colour.blue) {
-      kind = candidate;
-      return true;
-    }
-  }
-  return false;
-}
 
 bool readWholeFile(const char* path, std::vector<png_byte>& bytes) {
   const os::Handle handle = os::openForReading(path);
@@ -112,7 +84,8 @@ struct Image {
 
 // Decodes with libpng, which reports its errors by a long jump: nothing here
 // that owns memory is created after setjmp.
-bool decode(const std::vector<png_byte>& bytes, Image& image, Problem& problem) {
+bool decode(const std::vector<png_byte>& bytes, Image& image, ImagePointerReader& reader,
+            Problem& problem) {
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
@@ -130,13 +103,9 @@ bool decode(const std::vector<png_byte>& bytes, Image& image, Problem& problem) 
   png_read_info(png, info);
   image.width = png_get_image_width(png, info);
   image.height = png_get_image_height(png, info);
-  if (image.width != image.height || image.width % kPointerSide != 0 ||
-      image.width > kLargestSide) {
+  if (!reader.begin(image.width, image.height)) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return problem.set(
-        "the image is %u x %u pixels; it must be 16 x 16, or that scaled up by a whole factor "
-        "to at most %u x %u",
-        image.width, image.height, kLargestSide, kLargestSide);
+    return problem.set("%s", reader.problem());
   }
   png_set_expand(png);
   png_set_strip_16(png);
@@ -164,31 +133,15 @@ bool decode(const std::vector<png_byte>& bytes, Image& image, Problem& problem) 
   return true;
 }
 
-// Every block of scale x scale pixels must be of one kind.
-bool toValues(const Image& image, CursorValues& values, Problem& problem) {
-  const png_uint_32 scale = image.width / kPointerSide;
+// The rows of the image, to the reader begun by decode.
+bool toValues(const Image& image, ImagePointerReader& reader, Problem& problem) {
+  const std::size_t rowSize = static_cast<std::size_t>(image.width) * kChannels;
   for (png_uint_32 y = 0; y < image.height; ++y) {
-    for (png_uint_32 x = 0; x < image.width; ++x) {
-      const png_byte* pixel =
-          image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * kChannels;
-      PixelKind kind;
-      if (!toKind(pixel, kind)) {
-        return problem.set(
-            "pixel (%u, %u) has the colour #%02x%02x%02x, none of black, white, "
-            "magenta (#ff00ff) or transparent",
-            x, y, pixel[0], pixel[1], pixel[2]);
-      }
-      const auto column = static_cast<std::uint16_t>(x / scale);
-      const auto row = static_cast<std::uint16_t>(y / scale);
-      if (x % scale == 0 && y % scale == 0) {
-        setPixel(values, column, row, kind);
-      } else if (pixelAt(values, column, row) != kind) {
-        return problem.set("pixel (%u, %u) differs from the rest of its %u x %u block", x, y, scale,
-                           scale);
-      }
+    if (!reader.addRow(image.pixels.data() + y * rowSize)) {
+      return problem.set("%s", reader.problem());
     }
   }
-  return true;
+  return reader.finish() || problem.set("%s", reader.problem());
 }
 
 bool readPointer(const char* path, CursorValues& values, bool& hotSpotFound, char* text,
@@ -199,12 +152,11 @@ bool readPointer(const char* path, CursorValues& values, bool& hotSpotFound, cha
     return problem.set("the file cannot be read");
   }
   Image image;
-  if (!decode(bytes, image, problem) || !toValues(image, values, problem)) {
+  ImagePointerReader reader(values);
+  if (!decode(bytes, image, reader, problem) || !toValues(image, reader, problem)) {
     return false;
   }
   hotSpotFound = image.hotSpotFound;
-  values.hotSpot[0] = 0;
-  values.hotSpot[1] = 0;
   if (hotSpotFound && readHotSpotPair(reinterpret_cast<const unsigned char*>(image.hotSpot.data()),
                                       image.hotSpot.size(), values.hotSpot) != HotSpotText::kRead) {
     return problem.set("the Hotspot text must be X,Y, each from -16 to 16");
@@ -230,7 +182,7 @@ const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std
       const PixelKind kind = pixelAt(values, static_cast<std::uint16_t>(x / scale),
                                      static_cast<std::uint16_t>(y / scale));
       std::memcpy(pixels.data() + (static_cast<std::size_t>(y) * side + x) * kChannels,
-                  &kColours[static_cast<int>(kind)], kChannels);
+                  &kKindColours[static_cast<int>(kind)], kChannels);
     }
   }
   std::vector<png_bytep> rows(side);

@@ -14,10 +14,12 @@
 #include "pointer/art_writer.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/hot_spot_text.h"
+#include "pointer/image_pointer_reader.h"
 #include "pointer/initialiser_reader.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_pixels.h"
 #include "pointer/windows_cursor_reader.h"
+#include "textio/format.h"
 #include "textio/line_end.h"
 #include "textio/text_writer.h"
 
@@ -28,6 +30,7 @@ namespace {
 PathBuffer pathBuffer;
 unsigned char dataBuffer[filestore::kFileCapacity];
 CursorValues cursorValues;
+ImagePointerReader imageReader(cursorValues);
 
 // Runs `write` on a writer to standard output, emptied first. Files and
 // reports keep DOS line ends; the page's own texts take LF.
@@ -69,6 +72,17 @@ int reportRead(const Result& result, Problem none,
     }
   });
   return read ? 1 : 0;
+}
+
+// What a step of the image reader returns: 1 when it went well, else 0 with
+// the problem on standard output.
+int reportImageStep(bool done) {
+  writeOutput([&](TextWriter& out) {
+    if (!done) {
+      print(out, "%s", imageReader.problem());
+    }
+  });
+  return done ? 1 : 0;
 }
 
 std::uint32_t dataSize(std::uint32_t size) {
@@ -216,6 +230,35 @@ WORKBENCH_EXPORT(read_pointer_source) int readPointerSourceIn(std::uint32_t size
 WORKBENCH_EXPORT(read_windows_cursor) int readWindowsCursorIn(std::uint32_t size) {
   return reportRead(readWindowsCursor(dataBuffer, dataSize(size), cursorValues),
                     WindowsCursorProblem::kNone, printWindowsCursorProblem);
+}
+
+// An image's pixels become the pointer in cursor_values, its hot spot 0,0,
+// under vekart make's rules for a PNG image: begin_image with the image's
+// size, add_image_row for each row from the top, its RGBA bytes in the data
+// buffer, then finish_image. Each returns 1 while the image is a pointer, else
+// 0 with what is wrong on standard output.
+
+WORKBENCH_EXPORT(begin_image) int beginImage(std::uint32_t width, std::uint32_t height) {
+  return reportImageStep(imageReader.begin(width, height));
+}
+
+WORKBENCH_EXPORT(add_image_row) int addImageRow() {
+  static_assert(sizeof dataBuffer >= kLargestImageSide * sizeof(Rgba), "a row fits the buffer");
+  return reportImageStep(imageReader.addRow(dataBuffer));
+}
+
+WORKBENCH_EXPORT(finish_image) int finishImage() {
+  return reportImageStep(imageReader.finish());
+}
+
+// The RGBA colour each pixel kind is drawn in, by the kind's number.
+WORKBENCH_EXPORT(kind_colours) const Rgba* kindColours() {
+  return kKindColours;
+}
+
+// The largest scale of a PNG image of a pointer.
+WORKBENCH_EXPORT(largest_image_scale) std::uint32_t largestImageScale() {
+  return kLargestImageScale;
 }
 
 // Reads a PNG image's Hotspot text "X,Y" into the hot spot of cursor_values.
