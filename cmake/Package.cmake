@@ -9,8 +9,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
   "vek2c turns .VEK cursor files, as a pointer-drawing tool saves them, into C
 sources that define one MouPtrT variable each, for programs built with the
-TCXL text-UI library for MS-DOS. Its output is byte for byte that of the DOS
-utility it replaces. vekart shows a cursor file as text art or PNG and makes
+TCXL text-UI library for MS-DOS. It writes the same bytes on every host.
+vekart shows a cursor file as text art or PNG and makes
 one from art, PNG, a Windows cursor or a C source. A CMake package converts
 cursor files as part of a build, also when the project is cross-compiled.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

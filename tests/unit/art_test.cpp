@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GoodArt{"HotLineFirst", "hot -16 16\n" + kRows},
                     GoodArt{"HotLineLastWithoutLineEnd", kRows + "hot -16 16"},
                     GoodArt{"CrLf", withCrLf("hot -16 16\n" + kRows)},
-                    GoodArt{"CommentsEmptyLinesAndTrailingBlanks",
+                    GoodArt{"CommentsEmptyLinesTrailing",
                             "; a pointer\n\n  \t\nhot\t-16   +16 \t\n;;\n#O~............. \t\r\n" +
                                 blankRows(15) + "\n; end\n"},
                     GoodArt{"LowerCaseO", "hot -16 16\n#o~.............\n" + blankRows(15)},

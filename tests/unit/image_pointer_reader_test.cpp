@@ -55,7 +55,7 @@ struct SizeRow {
 
 class ImageSize : public testing::TestWithParam<SizeRow> {};
 
-TEST_P(ImageSize, IsAPointerOnlyWhenSquareAndAWholeScaleOf16) {
+TEST_P(ImageSize, IsSquareAndAWholeScaleOf16) {
   const SizeRow& row = GetParam();
   CursorValues values{};
   ImagePointerReader reader(values);

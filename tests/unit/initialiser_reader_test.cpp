@@ -59,7 +59,7 @@ const std::string kHandWritten =
     "  }\n"
     "};\n";
 
-TEST(InitialiserReader, ReadsAHandWrittenOneWithCommentsAndDecimals) {
+TEST(InitialiserReader, ReadsHandWrittenCommentsAndDecimals) {
   CursorValues expected{};
   for (int i = 0; i < 32; ++i) {
     expected.maskWords[i] = static_cast<std::uint16_t>(i);

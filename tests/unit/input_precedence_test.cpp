@@ -19,9 +19,9 @@ void PrintTo(const PrecedenceCase& c, std::ostream* os) {
   *os << c.match << (c.yields ? " yields" : " converts");
 }
 
-class InputPrecedenceTest : public testing::TestWithParam<PrecedenceCase> {};
+class PrecedenceTest : public testing::TestWithParam<PrecedenceCase> {};
 
-TEST_P(InputPrecedenceTest, TheFirstSpellingOfTheExtensionWrites) {
+TEST_P(PrecedenceTest, FirstSpellingWrites) {
   memfs::reset();
   memfs::addFile(GetParam().match, "1");
   for (const char* other : GetParam().others) {
@@ -31,7 +31,7 @@ TEST_P(InputPrecedenceTest, TheFirstSpellingOfTheExtensionWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spellings, InputPrecedenceTest,
+    Spellings, PrecedenceTest,
     testing::Values(PrecedenceCase{"ARROW.VEK", {"ARROW.vek", "ARROW.Vek"}, false},
                     PrecedenceCase{"ARROW.vek", {}, false},
                     PrecedenceCase{"ARROW.vek", {"ARROW.VEK"}, true},
