@@ -270,7 +270,10 @@ class Workbench {
     this.say('');
     if (kind === 'vek') download(this.core.vekBytes(this.pointer), `${this.name}.VEK`, 'text/plain');
     if (kind === 'c') download(this.sourceBytes(), `${this.name}.C`, 'text/x-c');
-    if (kind === 'art') download(bytesOfText(this.core.artFileOf(this.pointer, `${this.name}.VEK`)), `${this.name}.ART`, 'text/plain');
+    if (kind === 'art') {
+      const text = this.core.artFileOf(this.pointer, `${this.name}.VEK`);
+      download(bytesOfText(text), `${this.name}.ART`, 'text/plain');
+    }
     if (kind === 'png') {
       const scale = Number($('#scale').value);
       if (!Number.isInteger(scale) || scale < 1 || scale > this.core.largestImageScale) {
