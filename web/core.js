@@ -23,6 +23,8 @@ function bytesOfText(text) {
 class Core {
   constructor(exports) {
     this.exports = exports;
+    // The range of each hot-spot coordinate that the driver takes.
+    this.hotSpotRange = { min: exports.hot_spot_min(), max: exports.hot_spot_max() };
   }
 
   static async load() {
@@ -102,15 +104,16 @@ class Core {
     return { converted, report: this.output() };
   }
 
-  // Reads a stored cursor file under vek2c's rules: { stored, values }, where
-  // stored is 34 for a complete file and -1 for one that cannot be read.
-  readValues(path) {
+  // Reads a stored cursor file under vek2c's rules: { pointer } or { error },
+  // vek2c's reason for refusing it.
+  readCursorFile(path) {
     this.setPath(path);
-    const stored = this.exports.read_values();
-    return { stored, values: Array.from(this.valuesView()) };
+    if (this.exports.read_values() !== CURSOR_VALUE_COUNT) return { error: this.output().trimEnd() };
+    return { pointer: this.loadedPointer() };
   }
 
   isValidDosName(name) {
+    if (name.length >= this.exports.path_capacity()) return false;  // no path holds it
     this.setPath(name);
     return this.exports.is_valid_dos_name() === 1;
   }
@@ -128,25 +131,31 @@ class Core {
     return this.loadedPointer();
   }
 
-  // Puts the pointer into the core's values.
+  // Whether both coordinates of the pointer's hot spot lie in the driver's range.
+  holdsHotSpot(pointer) {
+    const { min, max } = this.hotSpotRange;
+    return [pointer.hotX, pointer.hotY].every((value) => value >= min && value <= max);
+  }
+
+  // Puts the pointer, whose hot spot lies in the driver's range, into the
+  // core's values.
   loadPointer(pointer) {
-    const values = this.valuesView();
-    values.fill(0);
-    values[32] = pointer.hotX;
-    values[33] = pointer.hotY;
     for (let y = 0; y < POINTER_SIZE; y += 1) {
       for (let x = 0; x < POINTER_SIZE; x += 1) this.exports.set_pixel(x, y, pointer.kindAt(x, y));
     }
+    this.exports.set_hot_spot(pointer.hotX, pointer.hotY);
   }
 
-  // The pointer that the core's values hold.
+  // The pointer that the core's values hold; a hot spot beyond the driver's
+  // range is brought to its nearest end.
   loadedPointer() {
     const kinds = new Uint8Array(POINTER_SIZE * POINTER_SIZE);
     for (let y = 0; y < POINTER_SIZE; y += 1) {
       for (let x = 0; x < POINTER_SIZE; x += 1) kinds[y * POINTER_SIZE + x] = this.exports.pixel_kind(x, y);
     }
-    const values = this.valuesView();
-    return new Pointer(kinds, clampHot(values[32]), clampHot(values[33]));
+    const { min, max } = this.hotSpotRange;
+    const [hotX, hotY] = [0, 1].map((axis) => Math.max(min, Math.min(max, this.exports.hot_spot(axis))));
+    return new Pointer(kinds, hotX, hotY);
   }
 
   // ---- the pointer's files ----
@@ -162,6 +171,15 @@ class Core {
   artOf(pointer) {
     this.loadPointer(pointer);
     this.exports.write_art();
+    return this.output();
+  }
+
+  // The art file of the pointer as the cursor file `cursorFileName`: what
+  // vekart show prints for that file.
+  artFileOf(pointer, cursorFileName) {
+    this.loadPointer(pointer);
+    this.setPath(cursorFileName);
+    this.exports.write_art_file();
     return this.output();
   }
 
@@ -217,7 +235,6 @@ class Core {
   // not X,Y with each from -16 to 16.
   readHotSpotText(text) {
     if (this.exports.read_hot_spot_text(this.putData(bytesOfText(text))) !== 0) return null;
-    const values = this.valuesView();
-    return { x: values[32], y: values[33] };
+    return { x: this.exports.hot_spot(0), y: this.exports.hot_spot(1) };
   }
 }

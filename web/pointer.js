@@ -1,10 +1,10 @@
 'use strict';
 // The pointer being edited: 16x16 pixels of four kinds and a hot spot. A
 // pointer is never changed in place; every edit returns a new one, so the
-// undo history can keep them as they were.
+// undo history can keep them as they were. Whether its hot spot lies in the
+// range the driver takes is the core's to say.
 
 const POINTER_SIZE = 16;
-const HOT_LIMIT = 16;  // the driver takes -16 to 16 for each coordinate
 
 // The kinds by the core's numbers: screen-mask bit, then cursor-mask bit.
 const KIND_BLACK = 0;
@@ -12,10 +12,6 @@ const KIND_WHITE = 1;
 const KIND_TRANSPARENT = 2;
 const KIND_INVERTED = 3;
 const KIND_NAMES = ['black', 'white', 'transparent', 'inverted'];
-
-function clampHot(value) {
-  return Math.max(-HOT_LIMIT, Math.min(HOT_LIMIT, value));
-}
 
 class Pointer {
   constructor(kinds, hotX, hotY) {
@@ -48,7 +44,7 @@ class Pointer {
   }
 
   withHotSpot(x, y) {
-    return new Pointer(this.kinds, clampHot(x), clampHot(y));
+    return new Pointer(this.kinds, x, y);
   }
 
   // A pointer of the same hot spot whose pixel at x, y is chosen by `pick`.
@@ -59,7 +55,7 @@ class Pointer {
         kinds[y * POINTER_SIZE + x] = pick(x, y);
       }
     }
-    return new Pointer(kinds, clampHot(hotX), clampHot(hotY));
+    return new Pointer(kinds, hotX, hotY);
   }
 
   cleared() {
@@ -73,7 +69,7 @@ class Pointer {
   }
 
   // Flips and shifts take the hot spot with the picture, so it stays on the
-  // same pixel.
+  // same pixel, even where that leaves the driver's range.
   flippedHorizontally() {
     const last = POINTER_SIZE - 1;
     return this.mapped((x, y) => this.kindAt(last - x, y), last - this.hotX, this.hotY);

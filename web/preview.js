@@ -7,6 +7,15 @@
 const SCENE_WIDTH = 64;
 const SCENE_HEIGHT = 48;
 
+// What the driver ANDs and XORs into each channel under a pixel of each kind:
+// its screen-mask and cursor-mask bits spread over a byte.
+const DRIVER_OPERANDS = {
+  [KIND_BLACK]: { and: 0x00, xor: 0x00 },
+  [KIND_WHITE]: { and: 0x00, xor: 0xff },
+  [KIND_TRANSPARENT]: { and: 0xff, xor: 0x00 },
+  [KIND_INVERTED]: { and: 0xff, xor: 0xff },
+};
+
 // The backgrounds, each drawn at 1x on a SCENE_WIDTH x SCENE_HEIGHT canvas.
 const BACKGROUNDS = {
   light(context) {
@@ -54,23 +63,18 @@ function drawWindow(context, x, y, width, height, body, title) {
 }
 
 // Draws the screen with the pointer's hot spot at x, y (in 1x pixels) into
-// `target` (ImageData of SCENE_WIDTH x SCENE_HEIGHT). `values` are the 34
-// values of the cursor file.
-function composeScene(screen, values, x, y, target) {
+// `target` (ImageData of SCENE_WIDTH x SCENE_HEIGHT).
+function composeScene(screen, pointer, x, y, target) {
   target.data.set(screen.data);
-  const left = x - values[32];
-  const top = y - values[33];
+  const left = x - pointer.hotX;
+  const top = y - pointer.hotY;
   for (let row = 0; row < POINTER_SIZE; row += 1) {
     const sy = top + row;
     if (sy < 0 || sy >= SCENE_HEIGHT) continue;
-    const screenMask = values[row];
-    const cursorMask = values[POINTER_SIZE + row];
     for (let column = 0; column < POINTER_SIZE; column += 1) {
       const sx = left + column;
       if (sx < 0 || sx >= SCENE_WIDTH) continue;
-      const bit = 0x8000 >> column;
-      const and = (screenMask & bit) ? 0xff : 0x00;
-      const xor = (cursorMask & bit) ? 0xff : 0x00;
+      const { and, xor } = DRIVER_OPERANDS[pointer.kindAt(column, row)];
       const at = (sy * SCENE_WIDTH + sx) * 4;
       for (let channel = 0; channel < 3; channel += 1) {
         target.data[at + channel] = (target.data[at + channel] & and) ^ xor;
@@ -82,7 +86,7 @@ function composeScene(screen, values, x, y, target) {
 class Preview {
   constructor(canvases, backgroundInputs) {
     this.canvases = canvases;
-    this.values = null;
+    this.pointer = null;
     this.x = SCENE_WIDTH / 2;
     this.y = SCENE_HEIGHT / 2;
     this.scene = document.createElement('canvas');
@@ -120,14 +124,14 @@ class Preview {
     this.draw();
   }
 
-  show(values) {
-    this.values = values;
+  show(pointer) {
+    this.pointer = pointer;
     this.draw();
   }
 
   draw() {
-    if (!this.values) return;
-    composeScene(this.screen, this.values, this.x, this.y, this.frame);
+    if (!this.pointer) return;
+    composeScene(this.screen, this.pointer, this.x, this.y, this.frame);
     this.sceneContext.putImageData(this.frame, 0, 0);
     for (const canvas of this.canvases) {
       const context = canvas.getContext('2d');

@@ -4,7 +4,6 @@
 // preview and the texts to the core.
 
 const STORAGE_KEY = 'vek2c-workbench';
-const NAME_LIMIT = 8;
 
 const $ = (selector) => document.querySelector(selector);
 
@@ -61,12 +60,33 @@ class Workbench {
 
   // ---- the pointer and its history ----
 
-  change(pointer) {
-    if (pointer.equals(this.pointer)) return;
-    this.past.push(this.pointer);
+  // Each step of the history holds the pointer before it and, when the step
+  // changed the name, the name before it.
+  change(pointer, name = this.name) {
+    if (pointer.equals(this.pointer) && name === this.name) return;
+    this.past.push(this.step(name));
     this.future = [];
     this.pointer = pointer;
+    this.showName(name);
     this.render();
+  }
+
+  // The step that returns to the present from a change to `name`.
+  step(name) {
+    return { pointer: this.pointer, name: name === this.name ? undefined : this.name };
+  }
+
+  // Refuses a tool whose hot spot would leave the driver's range, so that
+  // every shift and flip stays exact and can be undone by its opposite.
+  applyTool(tool) {
+    const changed = tool(this.pointer);
+    if (!this.core.holdsHotSpot(changed)) {
+      const { min, max } = this.core.hotSpotRange;
+      this.say(`That would take the hot spot to ${changed.hotX}, ${changed.hotY}, outside ${min} to ${max}; the pointer is unchanged.`);
+      return;
+    }
+    this.say('');
+    this.change(changed);
   }
 
   paint(x, y, kind, continuing) {
@@ -80,7 +100,7 @@ class Workbench {
 
   endStroke() {
     if (this.strokeBase && !this.strokeBase.equals(this.pointer)) {
-      this.past.push(this.strokeBase);
+      this.past.push({ pointer: this.strokeBase });
       this.future = [];
       this.render();
     }
@@ -88,37 +108,46 @@ class Workbench {
   }
 
   undo() {
-    if (this.past.length === 0) return;
-    this.future.push(this.pointer);
-    this.pointer = this.past.pop();
-    this.render();
+    this.travel(this.past, this.future);
   }
 
   redo() {
-    if (this.future.length === 0) return;
-    this.past.push(this.pointer);
-    this.pointer = this.future.pop();
+    this.travel(this.future, this.past);
+  }
+
+  // Returns to the last step of `from`, keeping the present in `to`.
+  travel(from, to) {
+    if (from.length === 0) return;
+    const { pointer, name = this.name } = from.pop();
+    to.push(this.step(name));
+    this.pointer = pointer;
+    this.showName(name);
     this.render();
   }
 
   // ---- the name ----
 
-  // Why `name` cannot be a DOS name for the files, or '' when it can.
+  // Why `name` cannot name the files, or '' when it can. The core's rule for
+  // DOS names allows bytes 128 to 255, but which characters they are depends
+  // on the code page, which the page cannot know.
   nameProblem(name) {
-    if (name.length === 0) return 'A DOS name needs at least one character.';
-    if (name.length > NAME_LIMIT) return `A DOS name holds at most ${NAME_LIMIT} characters.`;
-    for (const c of name) {
-      if (c.charCodeAt(0) > 127 || !this.core.isValidDosName(c)) {
-        return `A DOS name may not hold "${c}".`;
-      }
+    const foreign = [...name].find((c) => c.charCodeAt(0) > 127);
+    if (foreign) return `The workbench takes no character beyond ASCII in a name, such as "${foreign}".`;
+    if (!this.core.isValidDosName(`${name}.VEK`)) {
+      return "A DOS name is 1 to 8 letters, digits or characters of !#$%&'()-@^_`{}~.";
     }
     return '';
+  }
+
+  // Why `name` is refused, with the name the files keep.
+  nameRefusal(name, problem) {
+    return `"${name}" cannot name the files: ${problem} The files keep the name ${this.name}.`;
   }
 
   setName(name) {
     const problem = this.nameProblem(name);
     if (problem) {
-      this.say(`${problem} The files keep the name ${this.name}.`);
+      this.say(this.nameRefusal(name, problem));
       return false;
     }
     this.name = name;
@@ -126,11 +155,12 @@ class Workbench {
     return true;
   }
 
-  // ---- what the core makes of the pointer ----
-
-  values() {
-    return this.core.valuesOf(this.pointer);
+  showName(name) {
+    this.name = name;
+    $('#name').value = name;
   }
+
+  // ---- what the core makes of the pointer ----
 
   // The .C that vek2c writes for the pointer under its name.
   sourceBytes() {
@@ -145,13 +175,9 @@ class Workbench {
     return bytes;
   }
 
-  artFileText() {
-    return `; ${this.name}.VEK\n${this.core.artOf(this.pointer)}`;
-  }
-
   render() {
     this.editor.show(this.pointer);
-    this.preview.show(this.values());
+    this.preview.show(this.pointer);
     const art = $('#art');
     if (document.activeElement !== art || !this.artMatchesPointer(art.value)) {
       art.value = this.core.artOf(this.pointer);
@@ -189,11 +215,11 @@ class Workbench {
       this.say(result.error);
       return;
     }
-    this.say(result.note || '');
-    this.change(result.pointer);
+    // A name the files cannot take is refused; the pointer opens all the same.
     const stem = fileStem(file.name);
-    if (stem !== this.name) this.setName(stem);
-    $('#name').value = stem;
+    const problem = this.nameProblem(stem);
+    this.say([result.note, problem && this.nameRefusal(stem, problem)].filter(Boolean).join(' '));
+    this.change(result.pointer, problem ? this.name : stem);
   }
 
   // Reads an opened file: { pointer, note } or { error }. A cursor file is
@@ -219,15 +245,9 @@ class Workbench {
   readVek(fileName, bytes) {
     const path = 'OPENED.VEK';
     if (!this.core.putFile(path, bytes)) return this.tooLarge(fileName);
-    const { converted, report } = this.core.convert(path);
-    const { values } = this.core.readValues(path);
+    const read = this.core.readCursorFile(path);
     this.core.removeFile(path);
-    this.core.removeFile('OPENED.C');
-    if (!converted) {
-      const reason = report.slice(report.indexOf('not written: ') + 'not written: '.length).trim();
-      return { error: `${fileName}: ${reason}` };
-    }
-    return { pointer: this.core.pointerOf(values) };
+    return read.error ? { error: `${fileName}: ${read.error}` } : read;
   }
 
   async readPng(fileName, bytes) {
@@ -250,7 +270,10 @@ class Workbench {
     this.say('');
     if (kind === 'vek') download(this.core.vekBytes(this.pointer), `${this.name}.VEK`, 'text/plain');
     if (kind === 'c') download(this.sourceBytes(), `${this.name}.C`, 'text/x-c');
-    if (kind === 'art') download(bytesOfText(this.artFileText()), `${this.name}.ART`, 'text/plain');
+    if (kind === 'art') {
+      const text = this.core.artFileOf(this.pointer, `${this.name}.VEK`);
+      download(bytesOfText(text), `${this.name}.ART`, 'text/plain');
+    }
     if (kind === 'png') {
       const scale = Number($('#scale').value);
       if (!Number.isInteger(scale) || scale < 1 || scale > this.core.largestImageScale) {
@@ -265,7 +288,7 @@ class Workbench {
 
   store() {
     try {
-      localStorage.setItem(STORAGE_KEY, JSON.stringify({ name: this.name, values: this.values() }));
+      localStorage.setItem(STORAGE_KEY, JSON.stringify({ name: this.name, values: this.core.valuesOf(this.pointer) }));
     } catch {
       // Storage may be off or full; the work then lasts as long as the page.
     }
@@ -298,7 +321,7 @@ class Workbench {
       '#shift-down': (p) => p.shifted(0, 1),
     };
     for (const [selector, tool] of Object.entries(tools)) {
-      $(selector).addEventListener('click', () => this.change(tool(this.pointer)));
+      $(selector).addEventListener('click', () => this.applyTool(tool));
     }
     $('#undo').addEventListener('click', () => this.undo());
     $('#redo').addEventListener('click', () => this.redo());

@@ -22,8 +22,7 @@ bool showMatch(const char* path, void* context) {
   if (run.shownAny) {
     print(run.out, "\n");
   }
-  print(run.out, "; %s%s\n", parts.name, parts.ext);
-  writeArt(run.out, values);
+  writeArtFile(run.out, parts, values);
   run.shownAny = true;
   return true;
 }

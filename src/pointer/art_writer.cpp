@@ -22,3 +22,8 @@ void writeArt(TextWriter& out, const CursorValues& values) {
   }
   out.endPrint();
 }
+
+void writeArtFile(TextWriter& out, const FileNameParts& cursorFile, const CursorValues& values) {
+  print(out, "; %s%s\n", cursorFile.name, cursorFile.ext);
+  writeArt(out, values);
+}

@@ -5,8 +5,12 @@
 #define VEK2C_POINTER_ART_WRITER_H
 
 #include "convert/cursor_values.h"
+#include "filename/file_name_parts.h"
 #include "textio/text_writer.h"
 
 void writeArt(TextWriter& out, const CursorValues& values);
+
+// The art file of a cursor file: a "; NAME.EXT" line naming it, then its art.
+void writeArtFile(TextWriter& out, const FileNameParts& cursorFile, const CursorValues& values);
 
 #endif  // VEK2C_POINTER_ART_WRITER_H

@@ -5,8 +5,8 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cSource,
-  vekartMakes, vekartShow,
+  art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cReport,
+  vek2cSource, vekartMakes, vekartShow,
 } from './workbench_page.mjs';
 
 const exampleNames = readdirSync(examples).filter((f) => f.endsWith('.VEK')).map((f) => f.slice(0, -4));
@@ -64,6 +64,11 @@ test('a cursor file vek2c would not convert shows its reason and changes nothing
   for (const [name, text, reason] of cases) {
     await openText(page, name, text);
     assert.equal(await message(page), reason);
+    if (!name.startsWith('HUGE')) {
+      const stem = name.slice(0, -4);
+      assert.ok(vek2cReport(stem, text).includes(`${stem}.C not written: ${reason.slice(name.length + 2)}\n`),
+                `vek2c gives the reason for ${name}`);
+    }
     assert.equal(await art(page), before);
     assert.equal(await page.inputValue('#name'), 'ARROW');
   }
@@ -88,20 +93,50 @@ test('the name: case kept, names no DOS directory can hold refused', async () =>
   assert.match(await page.textContent('#source'), /MouPtrT cursortiny = \{\r\n {3}3, 4,/);
   assert.equal((await saveFile(page, '#save-c')).name, 'tiny.C');
 
+  const notDos = "A DOS name is 1 to 8 letters, digits or characters of !#$%&'()-@^_`{}~.";
   for (const [typed, reason] of [
-    ['', 'A DOS name needs at least one character.'],
-    ['POINTERS1', 'A DOS name holds at most 8 characters.'],
-    ['MY PTR', 'A DOS name may not hold " ".'],
-    ['A.B', 'A DOS name may not hold ".".'],
-    ['A+B', 'A DOS name may not hold "+".'],
-    ['ÄRGER', 'A DOS name may not hold "Ä".'],
+    ['', notDos],
+    ['POINTERS1', notDos],
+    ['MY PTR', notDos],
+    ['A.B', notDos],
+    ['A.', notDos],
+    ['A+B', notDos],
+    ['ÄRGER', 'The workbench takes no character beyond ASCII in a name, such as "Ä".'],
+    ['P€', 'The workbench takes no character beyond ASCII in a name, such as "€".'],
   ]) {
     await page.fill('#name', typed);
-    assert.equal(await message(page), `${reason} The files keep the name tiny.`);
+    assert.equal(await message(page), `"${typed}" cannot name the files: ${reason} The files keep the name tiny.`);
     assert.equal((await saveFile(page, '#save-c')).name, 'tiny.C');
   }
   await page.fill('#name', "P_$!{}~'");
   assert.equal(await message(page), '');
   assert.match(await page.textContent('#source'), /MouPtrT cursorP_\$!\{\}~' = /);
+  await closeWorkbench(page);
+});
+
+test('a file whose name no DOS directory can hold opens under the name in use, with both notes', async () => {
+  const page = await openWorkbench();
+  await openFile(page, join(examples, 'ARROW.VEK'));
+  const hand = readFileSync(join(examples, 'HAND.VEK')).toString('latin1');
+  const handArt = vekartShow(join(examples, 'HAND.VEK')).split('\n').slice(1).join('\n');
+  const notDos = "cannot name the files: A DOS name is 1 to 8 letters, digits or characters of !#$%&'()-@^_`{}~. The files keep the name ARROW.";
+  for (const fileName of ['LONGNAME12.VEK', 'my ptr.vek', 'a.b.vek']) {
+    await page.click('#clear');
+    await openText(page, fileName, hand);
+    assert.equal(await art(page), handArt);
+    assert.equal(await page.inputValue('#name'), 'ARROW');
+    assert.equal(await message(page), `"${fileName.slice(0, fileName.lastIndexOf('.'))}" ${notDos}`);
+    assert.equal((await saveFile(page, '#save-vek')).name, 'ARROW.VEK');
+  }
+  // The note of the open stays beside the refusal.
+  const png = await page.evaluate(async () => {
+    const canvas = new OffscreenCanvas(16, 16);
+    canvas.getContext('2d').fillRect(0, 0, 1, 1);
+    return Array.from(new Uint8Array(await (await canvas.convertToBlob()).arrayBuffer()));
+  });
+  await page.setInputFiles('#open', { name: 'LONGNAME12.PNG', mimeType: 'image/png', buffer: Buffer.from(png) });
+  await page.waitForFunction(() => document.querySelector('#open').value === '');
+  assert.equal(await message(page), `LONGNAME12.PNG: no Hotspot text; the hot spot is 0,0. "LONGNAME12" ${notDos}`);
+  assert.equal(await page.inputValue('#name'), 'ARROW');
   await closeWorkbench(page);
 });

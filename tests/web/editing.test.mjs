@@ -90,6 +90,24 @@ test('the tools change the whole pointer and move the hot spot with it', async (
   await closeWorkbench(page);
 });
 
+test('a tool that would take the hot spot beyond -16..16 is refused, so shifts stay exact', async () => {
+  const page = await openWorkbench();
+  const start = artOf(15, -15, { 5: '#...............' });
+  await page.fill('#art', start);
+  await page.click('#shift-right');
+  const shifted = artOf(16, -15, { 5: '.#..............' });
+  assert.equal(await art(page), shifted);
+  for (const [button, hot] of [['#shift-right', '17, -15'], ['#flip-v', '16, 30']]) {
+    await page.click(button);
+    assert.equal(await message(page), `That would take the hot spot to ${hot}, outside -16 to 16; the pointer is unchanged.`);
+    assert.equal(await art(page), shifted, `after ${button}`);
+  }
+  await page.click('#shift-left');
+  assert.equal(await art(page), start);
+  assert.equal(await message(page), '');
+  await closeWorkbench(page);
+});
+
 test('typed art changes the pointer; invalid art changes nothing and names the line', async () => {
   const page = await openWorkbench();
   const valid = artOf(3, -16, { 5: '##OO~~..........' });
@@ -120,10 +138,14 @@ test('undo and redo cover strokes, tools, typed art and opened files', async () 
   history.push(await art(page));
   assert.equal(new Set(history).size, history.length);
 
+  const names = ['POINTER', 'POINTER', 'POINTER', 'POINTER', 'HAND'];
+  assert.equal(await page.inputValue('#name'), 'HAND');
   for (let i = history.length - 2; i >= 0; i -= 1) {
     await page.keyboard.press('Control+z');
     assert.equal(await art(page), history[i], `undo to step ${i}`);
+    assert.equal(await page.inputValue('#name'), names[i], `the name at step ${i}`);
   }
+  assert.match(await page.textContent('#source'), /MouPtrT cursorPOINTER = /);
   assert.ok(await page.isDisabled('#undo'));
   await page.keyboard.press('Control+y');
   assert.equal(await art(page), history[1]);
@@ -132,6 +154,8 @@ test('undo and redo cover strokes, tools, typed art and opened files', async () 
   await page.click('#redo');
   await page.click('#redo');
   assert.equal(await art(page), history[4]);
+  assert.equal(await page.inputValue('#name'), 'HAND');
+  assert.match(await page.textContent('#source'), /MouPtrT cursorHAND = /);
   assert.ok(await page.isDisabled('#redo'));
 
   // A new change after an undo drops what could have been redone.

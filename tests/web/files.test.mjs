@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
   art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cSource,
-  vekartMakes,
+  vekartMakes, vekartShow,
 } from './workbench_page.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'workbench-files-'));
@@ -133,6 +133,9 @@ test('saved text art is what vekart show prints, and opens again', async () => {
   const saved = await saveFile(page, '#save-art');
   assert.equal(saved.name, 'Mixed.ART');
   assert.equal(saved.bytes.toString('latin1'), `; Mixed.VEK\n${SAMPLE_ART}`);
+  const vekPath = join(mkdtempSync(join(tmpdir(), 'art-')), 'Mixed.VEK');
+  writeFileSync(vekPath, (await saveFile(page, '#save-vek')).bytes);
+  assert.equal(saved.bytes.toString('latin1'), vekartShow(vekPath));
   const path = join(scratch, 'COPY.ART');
   writeFileSync(path, saved.bytes);
   await page.click('#clear');

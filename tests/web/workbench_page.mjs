@@ -1,8 +1,8 @@
 // Shared by the browser tests: starts the system Chromium through Playwright,
 // opens build/workbench.html from disk, and runs the command-line programs
 // that the page must agree with.
-import { execFileSync } from 'node:child_process';
-import { accessSync, constants, copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { accessSync, constants, copyFileSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { after, before } from 'node:test';
@@ -140,6 +140,13 @@ export function vek2cSource(vekPath, name) {
   copyFileSync(vekPath, join(dir, `${name}.VEK`));
   execFileSync(vek2c, [name], { cwd: dir });
   return readFileSync(join(dir, `${name}.C`));
+}
+
+// What vek2c reports when it converts a cursor file NAME.VEK that holds `text`.
+export function vek2cReport(name, text) {
+  const dir = mkdtempSync(join(tmpdir(), 'vek2c-'));
+  writeFileSync(join(dir, `${name}.VEK`), text, 'latin1');
+  return spawnSync(vek2c, [name], { cwd: dir }).stdout.toString('latin1');
 }
 
 // What `vekart show` prints for the cursor file at `vekPath`.

@@ -6,6 +6,7 @@
 
 #include "convert/convert_file.h"
 #include "convert/cursor_reader.h"
+#include "filename/file_name_parts.h"
 #include "filename/short_name.h"
 #include "freestanding/copy_bytes.h"
 #include "platform/os.h"
@@ -172,10 +173,18 @@ WORKBENCH_EXPORT(convert_file) int convertStoredFile() {
 
 // Reads the cursor file the path names into cursor_values, under vek2c's
 // rules. Returns how many values were read (34 when complete), or -1 when the
-// file cannot be read.
+// file cannot be read; when incomplete, why vek2c refuses it is on standard
+// output, as its report words it after the file's name.
 WORKBENCH_EXPORT(read_values) std::int32_t readValues() {
   cursorValues = {};
   const CursorFileRead read = readCursorFile(pathBuffer, cursorValues);
+  writeOutput(
+      [&](TextWriter& out) {
+        if (read.status != CursorFileStatus::kComplete) {
+          printCursorFileProblem(out, read);
+        }
+      },
+      LineEnd::kLf);
   return read.status == CursorFileStatus::kUnreadable ? -1 : read.stored;
 }
 
@@ -207,10 +216,42 @@ void setPixelKind(std::uint32_t column, std::uint32_t row, std::uint32_t kind) {
   }
 }
 
+// The hot spot's coordinates: axis 0 is x, 1 is y.
+WORKBENCH_EXPORT(hot_spot) int hotSpot(std::uint32_t axis) {
+  return axis < 2 ? cursorValues.hotSpot[axis] : 0;
+}
+
+// Sets the hot spot when both coordinates lie in the range the driver takes;
+// returns 1 when set.
+WORKBENCH_EXPORT(set_hot_spot) int setHotSpot(std::int32_t x, std::int32_t y) {
+  if (!isHotSpotCoordinate(x) || !isHotSpotCoordinate(y)) {
+    return 0;
+  }
+  cursorValues.hotSpot[0] = static_cast<std::int16_t>(x);
+  cursorValues.hotSpot[1] = static_cast<std::int16_t>(y);
+  return 1;
+}
+
+WORKBENCH_EXPORT(hot_spot_min) int hotSpotMin() {
+  return kHotSpotMin;
+}
+
+WORKBENCH_EXPORT(hot_spot_max) int hotSpotMax() {
+  return kHotSpotMax;
+}
+
 // ---- the other pointer formats ----
 
 WORKBENCH_EXPORT(write_art) void writeArtOut() {
   writeOutput([](TextWriter& out) { writeArt(out, cursorValues); }, LineEnd::kLf);
+}
+
+// Writes cursor_values as the art file of the cursor file the path names, the
+// text vekart show prints for it.
+WORKBENCH_EXPORT(write_art_file) void writeArtFileOut() {
+  FileNameParts cursorFile;
+  splitPath(pathBuffer, cursorFile);
+  writeOutput([&](TextWriter& out) { writeArtFile(out, cursorFile, cursorValues); }, LineEnd::kLf);
 }
 
 // Each reader takes the first `size` bytes of the data buffer. On success it
