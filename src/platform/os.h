@@ -43,13 +43,17 @@ constexpr std::uint16_t kTemporaryNameLimit = 14;
 // cursor-file search matches, and opens it for writing. `path` holds the
 // directory part of a path: empty, a drive, or ending in a separator, with
 // room for kTemporaryNameLimit more characters; the new file's name is added
-// to it. One temporary file is open at a time: on POSIX, SIGINT and SIGTERM
-// remove it until it is replaced or deleted. Returns kNoHandle on failure.
+// to it. One temporary file is open at a time: on POSIX, SIGINT, SIGTERM,
+// SIGHUP and SIGXFSZ remove it until it is replaced or deleted. Returns
+// kNoHandle on failure.
 Handle createTemporaryFile(char* path);
 
 // Gives the file `from` the name `to` in the same directory, in place of any
-// file of that name (on DOS: deletes it, then renames). Returns false when
-// `to` cannot be made; then `from` is still there.
+// file of that name (on DOS: deletes it, then renames). An existing regular
+// file is replaced only where it may be written, and on POSIX the new one takes
+// its permissions. Returns false when `to` cannot be made; then `from` is still
+// there, and so is the old `to`, except on DOS after a rename that failed once
+// the old file was deleted.
 bool replaceFile(const char* from, const char* to);
 
 bool isTerminal(Handle handle);

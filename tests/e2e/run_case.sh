@@ -14,6 +14,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 prepare_case "$case_dir" "$work/tree" || exit 1
+# An unprivileged case run by root: the tree goes to nobody, who runs the program.
+as_user=()
+if [ -e "$case_dir/unprivileged" ] && [ "$(id -u)" = 0 ]; then
+  chmod 755 "$work"
+  chown -R 65534:65534 "$work/tree"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
 mapfile -t args < "$case_dir/args"
 args=("${args[@]//\{tree\}/$work/tree}")
 stdout=$work/stdout
@@ -27,7 +34,7 @@ if [ -e "$case_dir/preload" ]; then
   preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}" "${faults[@]}")
 fi
 run() {
-  (cd "$work/tree" && "${preload[@]}" timeout 20 "$@" "$program" "${args[@]}" < /dev/null 2> "$stderr")
+  (cd "$work/tree" && "${preload[@]}" timeout 20 "$@" "${as_user[@]}" "$program" "${args[@]}" < /dev/null 2> "$stderr")
 }
 if [ -e "$case_dir/file-size-limit" ]; then
   run bash -c 'trap "" XFSZ; ulimit -f "$0" && exec "$@"' "$(cat "$case_dir/file-size-limit")" |

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A run over 3,000 cursor files, each with an earlier .C beside it, ended by
 # SIGINT or SIGKILL: while a temporary file is half written (the fault library
-# stops the program there) and at two moments of a free run. Afterwards every
-# .C is either the earlier text or the complete new one, and after SIGINT no
+# stops the program there) and at two moments of a free run; by SIGHUP there,
+# and by SIGXFSZ at a file-size limit of 0. Afterwards every .C is either the
+# earlier text or the complete new one, and after any signal but SIGKILL no
 # temporary file is left.
 # usage: interrupted_run.sh PROGRAM FAULT_LIBRARY ARROW.VEK ARROW.C
 set -u
@@ -36,7 +37,8 @@ fail() {
   failed=1
 }
 
-# verify LABEL SIGNAL: every .C is whole, old or new; no stray file after SIGINT.
+# verify LABEL SIGNAL: every .C is whole, old or new; no stray file unless
+# after SIGKILL.
 verify() {
   local label=$1 signal=$2 tree=$work/tree
   local sizes
@@ -61,7 +63,7 @@ verify() {
   local files
   files=$(ls -A "$tree" | wc -l)
   local strays=$((files - 2 * count))
-  if [ "$signal" = INT ] && [ "$strays" != 0 ]; then
+  if [ "$signal" != KILL ] && [ "$strays" != 0 ]; then
     fail "$label" "$strays files left: $(ls -A "$tree" | grep -v '^F[0-9]*\.\(VEK\|C\)$' | head -3)"
   fi
   [ "$strays" -le 1 ] || fail "$label" "$strays stray files"
@@ -104,10 +106,24 @@ interrupt_after() {
   verify "$label" "$signal"
 }
 
+# exceed_file_size: a run under a file-size limit of 0 with SIGXFSZ at its
+# default action, which the first write to a temporary file raises.
+exceed_file_size() {
+  local label="SIGXFSZ at the file-size limit"
+  reset_tree
+  (cd "$work/tree" && trap - XFSZ && ulimit -c 0 -f 0 && exec "$program" '*' > /dev/null)
+  local status=$?
+  local expected=$((128 + $(kill -l XFSZ)))
+  [ "$status" = "$expected" ] || fail "$label" "exit status $status, expected $expected"
+  verify "$label" XFSZ
+}
+
 for stop_at in 1 1500 "$count"; do
   interrupt INT "$stop_at"
   interrupt KILL "$stop_at"
 done
+interrupt HUP 1500
+exceed_file_size
 interrupt_after INT 0.02
 interrupt_after KILL 0.02
 exit "$failed"

@@ -12,7 +12,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 #include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
@@ -86,10 +85,10 @@ bool searchOn(FindRecord& record) {
   return false;
 }
 
-// The temporary file being written, as a host path, so that SIGINT and SIGTERM
-// can remove it before the program ends. Its name holds the process id: no
-// other live process makes it, so the handler may unlink it a moment before
-// it is created or after it was renamed, and nothing else is lost.
+// The temporary file being written, as a host path, so that the signals that
+// end a run can remove it before the program ends. Its name holds the process
+// id: no other live process makes it, so the handler may unlink it a moment
+// before it is created or after it was renamed, and nothing else is lost.
 hostpath::HostPath pendingTemporary;
 volatile std::sig_atomic_t temporaryIsPending = 0;
 
@@ -112,8 +111,12 @@ void setTemporaryPending(bool pending) {
 // The process id, for the temporary names; 0 until the first one is made.
 unsigned long processId = 0;
 
+// The signals that end a run and can be caught: an interrupt, a termination,
+// a lost terminal, and a write beyond the file-size limit.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
 // Before the first temporary file: notes the process id, and installs the
-// handler for both signals, except where a signal is ignored.
+// handler for the ending signals, except where a signal is ignored.
 void prepareTemporaries() {
   if (processId != 0) {
     return;
@@ -123,10 +126,10 @@ void prepareTemporaries() {
   action.sa_handler = removeTemporaryAndEnd;
   action.sa_flags = SA_RESETHAND;
   sigemptyset(&action.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : kEndingSignals) {
     sigaddset(&action.sa_mask, signal);
   }
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : kEndingSignals) {
     struct sigaction previous;
     if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
       sigaction(signal, &action, nullptr);
@@ -256,9 +259,20 @@ Handle createTemporaryFile(char* path) {
 bool replaceFile(const char* from, const char* to) {
   hostpath::HostPath hostFrom;
   hostpath::HostPath hostTo;
+  if (!hostpath::resolve(from, hostFrom) || !hostpath::resolve(to, hostTo)) {
+    return false;
+  }
+  // An existing file is replaced only where it could be written, as on DOS,
+  // where a read-only file cannot be deleted, and the new one keeps its
+  // permission bits (not the set-id ones), so that no private file becomes
+  // readable to others.
+  struct stat target;
+  if (lstat(hostTo, &target) == 0 && S_ISREG(target.st_mode) &&
+      (access(hostTo, W_OK) != 0 || chmod(hostFrom, target.st_mode & 0777) != 0)) {
+    return false;
+  }
   // One rename: a link named `to` is replaced, never followed.
-  if (!hostpath::resolve(from, hostFrom) || !hostpath::resolve(to, hostTo) ||
-      std::rename(hostFrom, hostTo) != 0) {
+  if (std::rename(hostFrom, hostTo) != 0) {
     return false;
   }
   if (temporaryIsPending != 0 && std::strcmp(hostFrom, pendingTemporary) == 0) {
