@@ -10,6 +10,7 @@
 #include "pointer/initialiser_reader.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/windows_cursor_reader.h"
+#include "textio/ascii_case.h"
 #include "textio/format.h"
 
 namespace {
@@ -46,6 +47,8 @@ Input readInput(const char* path, unsigned char* data, std::uint16_t& size) {
   return more ? Input::kTooLarge : Input::kRead;
 }
 
+constexpr char kExtension[] = ".VEK";
+
 // The final component of a path: after its last separator or drive colon.
 const char* finalComponent(const char* path) {
   const char* name = path;
@@ -55,6 +58,19 @@ const char* finalComponent(const char* path) {
     }
   }
   return name;
+}
+
+// The extension of a path's final component, from its last dot; its end
+// when it has none.
+const char* extensionOf(const char* path) {
+  const char* extension = nullptr;
+  const char* p = finalComponent(path);
+  for (; *p != '\0'; ++p) {
+    if (*p == '.') {
+      extension = p;
+    }
+  }
+  return extension != nullptr ? extension : p;
 }
 
 // The output path: `options.output` as given, or the input's path with the
@@ -73,14 +89,7 @@ bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& out
   if (options.output != nullptr) {
     return true;
   }
-  const std::size_t nameStart = static_cast<std::size_t>(finalComponent(output) - output);
-  std::size_t extStart = length;
-  for (std::size_t i = nameStart; i < length; ++i) {
-    if (output[i] == '.') {
-      extStart = i;
-    }
-  }
-  constexpr char kExtension[] = ".VEK";
+  const std::size_t extStart = static_cast<std::size_t>(extensionOf(output) - output);
   if (extStart + sizeof kExtension > kPathStorage) {
     return false;
   }
@@ -152,9 +161,17 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
     print(errors, "%s: the output path is too long.\n", input);
     return false;
   }
-  if (!isValidShortName(finalComponent(output))) {
+  const char* outputName = finalComponent(output);
+  if (!isValidShortName(outputName)) {
     print(errors, "%s: %s is not a DOS 8.3 name; choose one with -o NAME.VEK.\n", input,
-          finalComponent(output));
+          outputName);
+    return false;
+  }
+  // Only names ending in .VEK, in either case, are found by vek2c and show.
+  if (!equalIgnoringAsciiCase(extensionOf(outputName), kExtension)) {
+    print(errors,
+          "%s: %s does not end in .VEK, as a cursor file must; choose one with -o NAME.VEK.\n",
+          input, outputName);
     return false;
   }
 
@@ -163,6 +180,11 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   const Input read = readInput(input, data, size);
   if (read == Input::kUnreadable) {
     print(errors, "%s: the file cannot be read.\n", input);
+    return false;
+  }
+  // Writing the cursor file would destroy the very file it is made from.
+  if (equalIgnoringAsciiCase(input, output) || os::pathsNameOneFile(input, output)) {
+    print(errors, "%s: %s is the input itself; choose another with -o NAME.VEK.\n", input, output);
     return false;
   }
   if (read == Input::kTooLarge && recognisePointerFile(data, size) != PointerFileKind::kPngImage) {

@@ -14,4 +14,8 @@ const char kVekartUsage[] =
     "png   writes NAME.PNG beside each cursor file that PATTERN names, 16 x 16\n"
     "      pixels times N (1 to 64, 1 unless given).\n"
     "\n"
-    "PNG images and --version are for POSIX hosts only.\n";
+    "On POSIX shells, quote wildcards so that vekart matches them: vekart show '*'.\n"
+    "PNG images and --version are for POSIX hosts only.\n"
+    "\n"
+    "Exit status: 0 when all went well; 1 when the arguments are wrong, nothing\n"
+    "matches, or a file could not be shown, made or written.\n";

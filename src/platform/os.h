@@ -36,6 +36,10 @@ bool deleteFile(const char* path);
 // (DOS, and some on other hosts) two spellings of a name are one file.
 bool spellingsNameOneFile(const char* path, const char* respelled);
 
+// Whether the paths `a` and `b` name one existing file as the platform
+// resolves them: through letter case, "." and ".." components, links.
+bool pathsNameOneFile(const char* a, const char* b);
+
 // The most characters createTemporaryFile adds to the directory it is given.
 constexpr std::uint16_t kTemporaryNameLimit = 14;
 

@@ -89,6 +89,37 @@ ArtResult readRow(const unsigned char* line, std::size_t length, std::uint16_t r
   return {ArtProblem::kNone, 0, 0, 0};
 }
 
+// One line of the text, without its trailing blanks, tabs and CR.
+struct Line {
+  const unsigned char* text;
+  std::size_t length;
+};
+
+// The line that begins at `start`, which moves past its line feed.
+Line nextLine(const unsigned char* text, std::size_t end, std::size_t& start) {
+  std::size_t next = start;
+  while (next < end && text[next] != '\n') {
+    ++next;
+  }
+  Line line = {text + start, next - start};
+  start = next + 1;
+  while (line.length != 0 &&
+         (isBlank(line.text[line.length - 1]) || line.text[line.length - 1] == '\r')) {
+    --line.length;
+  }
+  return line;
+}
+
+bool holdsHotLine(const unsigned char* text, std::size_t end, std::size_t start) {
+  while (start < end) {
+    const Line line = nextLine(text, end, start);
+    if (isHotLine(line.text, line.length)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ArtResult readArt(const unsigned char* text, std::size_t size, CursorValues& values) {
@@ -100,32 +131,28 @@ ArtResult readArt(const unsigned char* text, std::size_t size, CursorValues& val
   std::uint16_t rows = 0;
   bool hotLineRead = false;
   for (std::size_t start = 0; start < end;) {
-    std::size_t next = start;
-    while (next < end && text[next] != '\n') {
-      ++next;
-    }
-    const unsigned char* line = text + start;
-    std::size_t length = next - start;
-    start = next + 1;
+    const Line line = nextLine(text, end, start);
     if (lineNumber < kCountLimit) {
       ++lineNumber;
     }
-    while (length != 0 && (isBlank(line[length - 1]) || line[length - 1] == '\r')) {
-      --length;
-    }
-    if (length == 0 || line[0] == ';') {
+    if (line.length == 0 || line.text[0] == ';') {
       continue;
     }
     ArtResult result = {ArtProblem::kNone, lineNumber, 0, 0};
-    if (isHotLine(line, length)) {
-      result.problem =
-          hotLineRead ? ArtProblem::kSecondHotLine : readHotLine(line, length, values.hotSpot);
+    if (isHotLine(line.text, line.length)) {
+      result.problem = hotLineRead ? ArtProblem::kSecondHotLine
+                                   : readHotLine(line.text, line.length, values.hotSpot);
       hotLineRead = true;
     } else if (rows == kPointerSide) {
       result.problem = ArtProblem::kExtraRow;
     } else {
-      result = readRow(line, length, rows++, values);
+      result = readRow(line.text, line.length, rows++, values);
       result.line = lineNumber;
+      // A first line that is no row, in a text without a hot line, is no art.
+      if (result.problem == ArtProblem::kNotACell && rows == 1 && !hotLineRead &&
+          !holdsHotLine(text, end, start)) {
+        result.problem = ArtProblem::kNotArt;
+      }
     }
     if (result.problem != ArtProblem::kNone) {
       return result;
@@ -142,9 +169,14 @@ ArtResult readArt(const unsigned char* text, std::size_t size, CursorValues& val
 }
 
 void printArtProblem(TextWriter& out, const ArtResult& result) {
+  if (result.problem == ArtProblem::kNotArt) {
+    print(out, "not a pointer in text art, PNG, Windows cursor or C source");
+    return;
+  }
   print(out, "line %d", result.line);
   switch (result.problem) {
     case ArtProblem::kNone:
+    case ArtProblem::kNotArt:
       break;
     case ArtProblem::kNotACell:
       print(out, ", column %d: not a cell (. # O or ~)", result.column);

@@ -21,6 +21,7 @@ enum class ArtProblem : std::uint8_t {
   kSecondHotLine,
   kMalformedHotLine,
   kHotSpotOutside,  // a coordinate outside -16..16
+  kNotArt,          // the first line is no row and no line is a hot line
 };
 
 struct ArtResult {
@@ -35,7 +36,8 @@ struct ArtResult {
 // holds no meaning.
 ArtResult readArt(const unsigned char* text, std::size_t size, CursorValues& values);
 
-// Prints what is wrong, as "line N: ...", without a line end.
+// Prints what is wrong, as "line N: ..." (kNotArt without a line), without a
+// line end.
 void printArtProblem(TextWriter& out, const ArtResult& result);
 
 #endif  // VEK2C_POINTER_ART_READER_H

@@ -197,6 +197,11 @@ bool spellingsNameOneFile(const char* path, const char* respelled) {
   return memfs::sameSpelling(path, respelled);
 }
 
+bool pathsNameOneFile(const char* a, const char* b) {
+  const std::string* file = memfs::find(a);
+  return file != nullptr && file == memfs::find(b);
+}
+
 bool replaceFile(const char* from, const char* to) {
   std::string* bytes = memfs::find(from);
   if (bytes == nullptr || state().failReplace.count(to) != 0) {

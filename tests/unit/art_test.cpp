@@ -139,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadArt{"HotSpotTooFarLeft", kRows + "hot -17 0\n", ArtProblem::kHotSpotOutside,
                "line 17: the hot spot lies outside -16 to 16"},
         BadArt{"HotSpotTooLow", "hot 0 99999999999\n" + kRows, ArtProblem::kHotSpotOutside,
-               "line 1: the hot spot lies outside -16 to 16"}),
+               "line 1: the hot spot lies outside -16 to 16"},
+        BadArt{"BadFirstRowBeforeTheHotLine",
+               "; c\n...x............\n" + blankRows(15) + "hot 0 0\n", ArtProblem::kNotACell,
+               "line 2, column 4: not a cell (. # O or ~)"},
+        BadArt{"CursorFileNumbers", "; c\r\n\r\n-1\r\n-1\r\n", ArtProblem::kNotArt,
+               "not a pointer in text art, PNG, Windows cursor or C source"},
+        BadArt{"CSourceWithoutAPointer", "#include <stdio.h>\nint main(void) { return 0; }\n",
+               ArtProblem::kNotArt, "not a pointer in text art, PNG, Windows cursor or C source"}),
     RowLabel());
 
 TEST(ArtWriter, WritesTheHotLineAndTheRowsThatReadBack) {

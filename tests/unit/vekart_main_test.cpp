@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "memory_os.h"
@@ -122,6 +124,57 @@ TEST_F(VekartTest, RefusesInputsLargerThanAnyPointer) {
   EXPECT_EQ(memfs::errors(),
             "BIG.ART: line 1: the art ends after 0 rows; it needs 16.\r\n"
             "HUGE.ART: the file is larger than 8192 bytes, too large for a pointer.\r\n");
+}
+
+// Every file with its bytes, to show that a run changed nothing.
+std::vector<std::pair<std::string, std::optional<std::string>>> allFiles() {
+  std::vector<std::pair<std::string, std::optional<std::string>>> files;
+  for (const std::string& path : memfs::paths()) {
+    files.emplace_back(path, memfs::file(path));
+  }
+  return files;
+}
+
+struct RefusedOutput {
+  std::vector<const char*> arguments;
+  const char* error;
+};
+
+class VekartRefusedOutput : public VekartTest, public testing::WithParamInterface<RefusedOutput> {};
+
+TEST_P(VekartRefusedOutput, NamesTheFileAndChangesNothing) {
+  memfs::addFile("IN.PNG", kImage);
+  memfs::addFile("HAND.C", "int hand;\n");
+  memfs::addFile("X.VEK", kImage);
+  const auto before = allFiles();
+  std::vector<const char*> arguments = {"make"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  EXPECT_EQ(run(arguments), 1);
+  EXPECT_EQ(memfs::errors(), GetParam().error);
+  EXPECT_EQ(allFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, VekartRefusedOutput,
+    testing::Values(
+        RefusedOutput{{"HAND.C", "-o", "HAND.C"},
+                      "HAND.C: HAND.C does not end in .VEK, as a cursor file must; choose one "
+                      "with -o NAME.VEK.\r\n"},
+        RefusedOutput{{"IN.PNG", "-o", "X.TXT"},
+                      "IN.PNG: X.TXT does not end in .VEK, as a cursor file must; choose one "
+                      "with -o NAME.VEK.\r\n"},
+        RefusedOutput{{"IN.PNG", "-o", "XVEK"},
+                      "IN.PNG: XVEK does not end in .VEK, as a cursor file must; choose one "
+                      "with -o NAME.VEK.\r\n"},
+        RefusedOutput{{"X.VEK"},
+                      "X.VEK: X.VEK is the input itself; choose another with -o NAME.VEK.\r\n"},
+        RefusedOutput{{"X.VEK", "-o", "x.Vek"},
+                      "X.VEK: x.Vek is the input itself; choose another with -o NAME.VEK.\r\n"}));
+
+TEST_F(VekartTest, TakesTheCursorFileExtensionInAnyCase) {
+  memfs::addFile("IN.PNG", kImage);
+  EXPECT_EQ(run({"make", "IN.PNG", "-o", "new.vek"}), 0);
+  EXPECT_TRUE(memfs::file("new.vek").has_value());
 }
 
 }  // namespace

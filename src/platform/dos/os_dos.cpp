@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/os.h"
+#include "textio/ascii_case.h"
 
 namespace os {
 namespace {
@@ -13,6 +14,7 @@ struct Registers {
   std::uint16_t cx = 0;
   std::uint16_t dx = 0;
   std::uint16_t di = 0;  // with ES, which is DS in a .COM program
+  std::uint16_t si = 0;
 };
 
 // Calls INT 21h; returns false when DOS sets the carry flag. AX and DX come
@@ -21,7 +23,7 @@ bool callDos(Registers& r) {
   bool carry;
   asm volatile("int $0x21"
                : "+a"(r.ax), "+d"(r.dx), "=@ccc"(carry)
-               : "b"(r.bx), "c"(r.cx), "D"(r.di)
+               : "b"(r.bx), "c"(r.cx), "D"(r.di), "S"(r.si)
                : "memory");
   return !carry;
 }
@@ -90,6 +92,24 @@ bool deleteFile(const char* path) {
 // DOS file names ignore case: two spellings of one name are one file.
 bool spellingsNameOneFile(const char*, const char*) {
   return true;
+}
+
+namespace {
+
+// DOS's true name of a path: drive, full directory and name, in capitals.
+constexpr std::uint16_t kTrueNameSize = 128;
+
+bool trueName(const char* path, char (&name)[kTrueNameSize]) {
+  Registers r{0x6000, 0, 0, 0, offsetOf(name), offsetOf(path)};
+  return callDos(r);
+}
+
+}  // namespace
+
+bool pathsNameOneFile(const char* a, const char* b) {
+  char nameA[kTrueNameSize];
+  char nameB[kTrueNameSize];
+  return trueName(a, nameA) && trueName(b, nameB) && equalIgnoringAsciiCase(nameA, nameB);
 }
 
 bool isTerminal(Handle handle) {

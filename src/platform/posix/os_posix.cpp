@@ -219,13 +219,16 @@ bool deleteFile(const char* path) {
 }
 
 bool spellingsNameOneFile(const char* path, const char* respelled) {
-  hostpath::HostPath host;
-  hostpath::HostPath hostRespelled;
-  struct stat info;
-  struct stat infoRespelled;
-  return hostpath::resolve(path, host) && hostpath::resolve(respelled, hostRespelled) &&
-         stat(host, &info) == 0 && stat(hostRespelled, &infoRespelled) == 0 &&
-         info.st_dev == infoRespelled.st_dev && info.st_ino == infoRespelled.st_ino;
+  return pathsNameOneFile(path, respelled);
+}
+
+bool pathsNameOneFile(const char* a, const char* b) {
+  hostpath::HostPath hostA;
+  hostpath::HostPath hostB;
+  struct stat infoA;
+  struct stat infoB;
+  return hostpath::resolve(a, hostA) && hostpath::resolve(b, hostB) && stat(hostA, &infoA) == 0 &&
+         stat(hostB, &infoB) == 0 && infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
 }
 
 Handle createTemporaryFile(char* path) {

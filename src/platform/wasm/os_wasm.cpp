@@ -147,6 +147,11 @@ bool spellingsNameOneFile(const char*, const char*) {
   return true;
 }
 
+bool pathsNameOneFile(const char* a, const char* b) {
+  const filestore::StoredFile* file = findFile(a);
+  return file != nullptr && file == findFile(b);
+}
+
 Handle createTemporaryFile(char* path) {
   // A name without an extension, which no search for cursor files matches.
   char* name = path;
