@@ -24,7 +24,7 @@ bool isOtherReadableFile(const char* spelling, const char* path) {
     return false;
   }
   os::closeFile(handle);
-  return !os::spellingsNameOneFile(path, spelling);
+  return !os::pathsNameOneFile(path, spelling);
 }
 
 }  // namespace

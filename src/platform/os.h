@@ -31,13 +31,9 @@ bool closeFile(Handle handle);
 
 bool deleteFile(const char* path);
 
-// Whether `respelled`, which is `path` with some letters in the other case,
-// names the same file as `path`: on a file system whose names ignore case
-// (DOS, and some on other hosts) two spellings of a name are one file.
-bool spellingsNameOneFile(const char* path, const char* respelled);
-
 // Whether the paths `a` and `b` name one existing file as the platform
-// resolves them: through letter case, "." and ".." components, links.
+// resolves them: through letter case (on a file system whose names ignore it,
+// two spellings of a name are one file), "." and ".." components, links.
 bool pathsNameOneFile(const char* a, const char* b);
 
 // The most characters createTemporaryFile adds to the directory it is given.

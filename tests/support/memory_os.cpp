@@ -193,10 +193,6 @@ Handle createTemporaryFile(char* path) {
   return memfs::openHandle(path, true);
 }
 
-bool spellingsNameOneFile(const char* path, const char* respelled) {
-  return memfs::sameSpelling(path, respelled);
-}
-
 bool pathsNameOneFile(const char* a, const char* b) {
   const std::string* file = memfs::find(a);
   return file != nullptr && file == memfs::find(b);

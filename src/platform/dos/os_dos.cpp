@@ -89,11 +89,6 @@ bool deleteFile(const char* path) {
   return callDos(r);
 }
 
-// DOS file names ignore case: two spellings of one name are one file.
-bool spellingsNameOneFile(const char*, const char*) {
-  return true;
-}
-
 namespace {
 
 // DOS's true name of a path: drive, full directory and name, in capitals.

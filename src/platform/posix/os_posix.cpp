@@ -218,10 +218,6 @@ bool deleteFile(const char* path) {
   return true;
 }
 
-bool spellingsNameOneFile(const char* path, const char* respelled) {
-  return pathsNameOneFile(path, respelled);
-}
-
 bool pathsNameOneFile(const char* a, const char* b) {
   hostpath::HostPath hostA;
   hostpath::HostPath hostB;

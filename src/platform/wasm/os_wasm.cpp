@@ -142,11 +142,6 @@ bool deleteFile(const char* path) {
   return true;
 }
 
-// The store's names ignore case, as a DOS directory's do.
-bool spellingsNameOneFile(const char*, const char*) {
-  return true;
-}
-
 bool pathsNameOneFile(const char* a, const char* b) {
   const filestore::StoredFile* file = findFile(a);
   return file != nullptr && file == findFile(b);
