@@ -117,11 +117,18 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
 
 // Before the first temporary file: notes the process id, and installs the
 // handler for the ending signals, except where a signal is ignored.
+// The permission bits that a temporary file is created with: 0666 less the
+// process's umask, which the program never changes.
+mode_t newFileMode = 0;
+
 void prepareTemporaries() {
   if (processId != 0) {
     return;
   }
   processId = static_cast<unsigned long>(getpid());
+  const mode_t mask = umask(0);
+  umask(mask);
+  newFileMode = 0666 & ~mask;
   struct sigaction action = {};
   action.sa_handler = removeTemporaryAndEnd;
   action.sa_flags = SA_RESETHAND;
@@ -266,9 +273,11 @@ bool replaceFile(const char* from, const char* to) {
   // permission bits (not the set-id ones), so that no private file becomes
   // readable to others.
   struct stat target;
-  if (lstat(hostTo, &target) == 0 && S_ISREG(target.st_mode) &&
-      (access(hostTo, W_OK) != 0 || chmod(hostFrom, target.st_mode & 0777) != 0)) {
-    return false;
+  if (lstat(hostTo, &target) == 0 && S_ISREG(target.st_mode)) {
+    const mode_t mode = target.st_mode & 0777;
+    if (access(hostTo, W_OK) != 0 || (mode != newFileMode && chmod(hostFrom, mode) != 0)) {
+      return false;
+    }
   }
   // One rename: a link named `to` is replaced, never followed.
   if (std::rename(hostFrom, hostTo) != 0) {
