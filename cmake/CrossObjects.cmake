@@ -5,8 +5,7 @@
 # C++ library, and the DOS limits (the DOS program, and the page's store, which
 # is a DOS directory in all but its medium).
 set(VEK2C_CROSS_FLAGS
-  -std=c++17 -ffreestanding -nostdlib -nostdinc++ -fno-exceptions -fno-rtti
-  -fno-threadsafe-statics -ffunction-sections -fdata-sections
+  -std=c++17 ${VEK2C_FREESTANDING_FLAGS} -nostdlib -fno-threadsafe-statics -ffunction-sections -fdata-sections
   -Wall -Wextra -Wpedantic
   -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR}/src/platform/dos
   -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)

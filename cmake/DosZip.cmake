@@ -8,19 +8,8 @@ if(NOT VEK2C_DOS_COM OR NOT VEK2C_ZIP)
   return()
 endif()
 
-set(dos_programs ${VEK2C_DOS_COM})
-set(dos_program_targets vek2c_com)
-set(VEK2C_ZIP_VEKART_LINE "")
-set(VEK2C_ZIP_VEKART_USAGE "")
-if(TARGET vekart_com)
-  list(APPEND dos_programs ${CMAKE_BINARY_DIR}/VEKART.COM)
-  list(APPEND dos_program_targets vekart_com)
-  set(VEK2C_ZIP_VEKART_LINE "\n  VEKART.COM     shows a pointer as text art, makes one from art")
-  file(READ ${PROJECT_SOURCE_DIR}/dist/dos/VEKART.TXT VEK2C_ZIP_VEKART_USAGE)
-  # configure_file gives CR LF to the template's own lines only.
-  string(REPLACE "\n" "\r\n" VEK2C_ZIP_VEKART_LINE "${VEK2C_ZIP_VEKART_LINE}")
-  string(REPLACE "\n" "\r\n" VEK2C_ZIP_VEKART_USAGE "${VEK2C_ZIP_VEKART_USAGE}")
-endif()
+set(dos_programs ${VEK2C_DOS_COM} ${VEKART_DOS_COM})
+set(dos_program_targets vek2c_com vekart_com)
 
 set(zip_folder ${CMAKE_BINARY_DIR}/dos-zip)
 configure_file(${PROJECT_SOURCE_DIR}/dist/dos/README.TXT.in ${zip_folder}/README.TXT @ONLY
