@@ -21,11 +21,6 @@ function crc32(bytes) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
-function isPng(bytes) {
-  const signature = [137, 80, 78, 71, 13, 10, 26, 10];
-  return bytes.length >= PNG_SIGNATURE_SIZE && signature.every((b, i) => bytes[i] === b);
-}
-
 // The chunks of a PNG file: { type, data, end } in file order, end being the
 // offset after the chunk's CRC. Stops at a chunk that runs past the file.
 function pngChunks(bytes) {

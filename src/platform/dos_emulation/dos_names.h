@@ -1,5 +1,6 @@
-// MS-DOS file-name rules for hosts whose own file systems know none: which
-// names are valid 8.3 names, and how a search pattern matches them.
+// The MS-DOS directory search for hosts whose own file systems know none: how
+// a search pattern matches 8.3 names (which names are valid 8.3 names is the
+// core's rule, filename/short_name.h).
 #ifndef VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H
 #define VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H
 

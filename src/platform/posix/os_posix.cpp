@@ -115,12 +115,13 @@ unsigned long processId = 0;
 // a lost terminal, and a write beyond the file-size limit.
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
 
-// Before the first temporary file: notes the process id, and installs the
-// handler for the ending signals, except where a signal is ignored.
 // The permission bits that a temporary file is created with: 0666 less the
 // process's umask, which the program never changes.
 mode_t newFileMode = 0;
 
+// Before the first temporary file: notes the process id and the mode of new
+// files, and installs the handler for the ending signals, except where a
+// signal is ignored.
 void prepareTemporaries() {
   if (processId != 0) {
     return;
