@@ -3,6 +3,7 @@
 
 #include "cli/cursor_match.h"
 #include "cli/vekart_commands.h"
+#include "filename/path_text.h"
 #include "filename/short_name.h"
 #include "platform/os.h"
 #include "pointer/art_reader.h"
@@ -77,15 +78,9 @@ const char* extensionOf(const char* path) {
 // extension of its final component replaced by .VEK. Returns false when it
 // does not fit.
 bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& output) {
-  const char* source = options.output != nullptr ? options.output : input;
-  std::size_t length = 0;
-  for (; source[length] != '\0'; ++length) {
-    if (length == kPathStorage - 1) {
-      return false;
-    }
-    output[length] = source[length];
+  if (!copyPath(options.output != nullptr ? options.output : input, output)) {
+    return false;
   }
-  output[length] = '\0';
   if (options.output != nullptr) {
     return true;
   }

@@ -6,6 +6,7 @@
 #include "convert/input_precedence.h"
 #include "convert/pointer_source.h"
 #include "filename/file_name_parts.h"
+#include "filename/path_text.h"
 #include "platform/os.h"
 #include "textio/format.h"
 #include "textio/whole_file_writer.h"
@@ -68,11 +69,7 @@ void reportOutcome(TextWriter& console, Outcome outcome, const FileNameParts& ou
 
 bool convertFile(const char* path, TextWriter& console) {
   PathBuffer local;
-  std::uint16_t length = 0;
-  for (; length < kPathStorage - 1 && path[length] != '\0'; ++length) {
-    local[length] = path[length];
-  }
-  local[length] = '\0';
+  copyPath(path, local);  // a longer path is cut
 
   FileNameParts parts;
   splitPath(local, parts);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "filename/file_name_parts.h"
+#include "filename/path_text.h"
 #include "platform/os.h"
 #include "textio/ascii_case.h"
 
@@ -31,20 +32,18 @@ bool isOtherReadableFile(const char* spelling, const char* path) {
 
 bool yieldsToPreferredInput(const char* path) {
   PathBuffer sibling;
+  if (!copyPath(path, sibling)) {
+    return false;
+  }
   std::uint16_t length = 0;
   std::uint16_t ext = 0;  // the first character after the last dot of the name
   for (; path[length] != '\0'; ++length) {
-    if (length == kPathStorage - 1) {
-      return false;
-    }
-    sibling[length] = path[length];
     if (path[length] == '.') {
       ext = static_cast<std::uint16_t>(length + 1);
     } else if (isPathSeparator(path[length])) {
       ext = 0;
     }
   }
-  sibling[length] = '\0';
   if (ext == 0) {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "filename/path_text.h"
 #include "freestanding/copy_bytes.h"
 
 WholeFileWriter::WholeFileWriter(char* buffer, std::uint16_t capacity)
@@ -15,17 +16,15 @@ WholeFileWriter::~WholeFileWriter() {
 
 bool WholeFileWriter::begin(const char* target) {
   discard();
-  std::size_t length = 0;
+  if (!copyPath(target, target_)) {
+    return false;
+  }
   std::size_t directoryLength = 0;
-  for (; target[length] != '\0'; ++length) {
-    if (length == kPathStorage - 1) {
-      return false;
-    }
-    if (isPathSeparator(target[length]) || target[length] == ':') {
-      directoryLength = length + 1;
+  for (std::size_t i = 0; target[i] != '\0'; ++i) {
+    if (isPathSeparator(target[i]) || target[i] == ':') {
+      directoryLength = i + 1;
     }
   }
-  copyBytes(target_, target, length + 1);
 
   copyBytes(temporary_, target, directoryLength);
   temporary_[directoryLength] = '\0';
