@@ -50,30 +50,6 @@ Input readInput(const char* path, unsigned char* data, std::uint16_t& size) {
 
 constexpr char kExtension[] = ".VEK";
 
-// The final component of a path: after its last separator or drive colon.
-const char* finalComponent(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p != '\0'; ++p) {
-    if (isPathSeparator(*p) || *p == ':') {
-      name = p + 1;
-    }
-  }
-  return name;
-}
-
-// The extension of a path's final component, from its last dot; its end
-// when it has none.
-const char* extensionOf(const char* path) {
-  const char* extension = nullptr;
-  const char* p = finalComponent(path);
-  for (; *p != '\0'; ++p) {
-    if (*p == '.') {
-      extension = p;
-    }
-  }
-  return extension != nullptr ? extension : p;
-}
-
 // The output path: `options.output` as given, or the input's path with the
 // extension of its final component replaced by .VEK. Returns false when it
 // does not fit.

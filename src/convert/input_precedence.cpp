@@ -35,17 +35,15 @@ bool yieldsToPreferredInput(const char* path) {
   if (!copyPath(path, sibling)) {
     return false;
   }
-  std::uint16_t length = 0;
-  std::uint16_t ext = 0;  // the first character after the last dot of the name
-  for (; path[length] != '\0'; ++length) {
-    if (path[length] == '.') {
-      ext = static_cast<std::uint16_t>(length + 1);
-    } else if (isPathSeparator(path[length])) {
-      ext = 0;
-    }
-  }
-  if (ext == 0) {
+  const char* dot = extensionOf(sibling);
+  if (*dot == '\0') {
     return false;
+  }
+  // The first character after the dot, and the end of the path.
+  const auto ext = static_cast<std::uint16_t>(dot + 1 - sibling);
+  std::uint16_t length = ext;
+  while (path[length] != '\0') {
+    ++length;
   }
 
   // The spelling of the extension as a number: one bit for each letter, set

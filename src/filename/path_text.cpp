@@ -12,3 +12,24 @@ bool copyPath(const char* path, PathBuffer& copy) {
   copy[length] = '\0';
   return true;
 }
+
+const char* finalComponent(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (isPathSeparator(*p) || *p == ':') {
+      name = p + 1;
+    }
+  }
+  return name;
+}
+
+const char* extensionOf(const char* path) {
+  const char* extension = nullptr;
+  const char* p = finalComponent(path);
+  for (; *p != '\0'; ++p) {
+    if (*p == '.') {
+      extension = p;
+    }
+  }
+  return extension != nullptr ? extension : p;
+}

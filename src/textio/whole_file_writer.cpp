@@ -19,12 +19,7 @@ bool WholeFileWriter::begin(const char* target) {
   if (!copyPath(target, target_)) {
     return false;
   }
-  std::size_t directoryLength = 0;
-  for (std::size_t i = 0; target[i] != '\0'; ++i) {
-    if (isPathSeparator(target[i]) || target[i] == ':') {
-      directoryLength = i + 1;
-    }
-  }
+  const auto directoryLength = static_cast<std::size_t>(finalComponent(target_) - target_);
 
   copyBytes(temporary_, target, directoryLength);
   temporary_[directoryLength] = '\0';
