@@ -3,9 +3,8 @@
 #include "convert/cursor_reader.h"
 #include "textio/format.h"
 
-bool readMatchedCursorFile(const char* path, FileNameParts& parts, CursorValues& values,
+bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorValues& values,
                            TextWriter& errors) {
-  splitPath(path, parts);
   const CursorFileRead read = readCursorFile(path, values);
   if (read.status == CursorFileStatus::kComplete) {
     return true;

@@ -8,9 +8,10 @@
 #include "textio/text_writer.h"
 #include "textio/whole_file_writer.h"
 
-// Splits `path` into `parts` and reads all 34 values. A file that vek2c would
-// not convert is reported on `errors` as "NAME.EXT: ..."; returns false then.
-bool readMatchedCursorFile(const char* path, FileNameParts& parts, CursorValues& values,
+// Reads all 34 values of the file at `path`, whose split is `parts`. A file
+// that vek2c would not convert is reported on `errors` as "NAME.EXT: ...";
+// returns false then.
+bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorValues& values,
                            TextWriter& errors);
 
 // Reports a failed replacement of `target` on `errors` as "WHO: ...". Returns

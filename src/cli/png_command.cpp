@@ -44,9 +44,10 @@ bool writeMatchImage(const char* path, void* context) {
   splitPath(path, parts);
   PathBuffer input;
   nameOf(parts, input);
-  replaceExtension(parts, ".PNG");
+  FileNameParts imageParts = parts;
+  replaceExtension(imageParts, ".PNG");
   PathBuffer output;
-  nameOf(parts, output);
+  nameOf(imageParts, output);
   if (yieldsToPreferredInput(path)) {
     print(run.errors, "%s: another cursor file of this run writes %s.\n", input, output);
     return false;
@@ -61,9 +62,8 @@ bool writeMatchImage(const char* path, void* context) {
     print(run.errors, "%s: the image cannot be made.\n", input);
     return false;
   }
-  replaceExtension(parts, ".PNG");
   PathBuffer target;
-  mergePath(parts, target);
+  mergePath(imageParts, target);
   return reportReplacement(writeImage(target, image, size), input, output, run.errors);
 }
 

@@ -15,6 +15,7 @@ struct ShowRun {
 bool showMatch(const char* path, void* context) {
   ShowRun& run = *static_cast<ShowRun*>(context);
   FileNameParts parts;
+  splitPath(path, parts);
   CursorValues values = {};
   if (!readMatchedCursorFile(path, parts, values, run.errors)) {
     return false;
