@@ -70,17 +70,20 @@ bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& out
   return true;
 }
 
-// Reads the pointer of a PNG image through the host's codec; without a hot
-// spot of its own or from the options, notes that it is 0,0.
-bool readPngPointer(const char* input, const MakeOptions& options, const PngCodec* png,
-                    CursorValues& values, TextWriter& errors) {
+// Reads the pointer of a PNG image through the host's codec, from `data` when
+// it holds the whole file; without a hot spot of its own or from the options,
+// notes that it is 0,0.
+bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
+                    const MakeOptions& options, const PngCodec* png, CursorValues& values,
+                    TextWriter& errors) {
   if (png == nullptr) {
     print(errors, "%s: PNG images are read only by the POSIX build of vekart.\n", input);
     return false;
   }
   char problem[kProblemSize];
   bool hotSpotFound = false;
-  if (!png->read(input, values, hotSpotFound, problem, kProblemSize)) {
+  if (!png->read(input, whole ? data : nullptr, size, values, hotSpotFound, problem,
+                 kProblemSize)) {
     print(errors, "%s: %s.\n", input, problem);
     return false;
   }
@@ -104,13 +107,14 @@ bool isRead(const Result& result, void (*printProblem)(TextWriter&, const Result
   return false;
 }
 
-// Reads the pointer from the input by its kind.
-bool readPointer(const char* input, const unsigned char* data, std::uint16_t size,
+// Reads the pointer from the input by its kind; `data` holds the whole input
+// when `whole`, else its first bytes.
+bool readPointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
                  const MakeOptions& options, const PngCodec* png, CursorValues& values,
                  TextWriter& errors) {
   switch (recognisePointerFile(data, size)) {
     case PointerFileKind::kPngImage:
-      return readPngPointer(input, options, png, values, errors);
+      return readPngPointer(input, data, size, whole, options, png, values, errors);
     case PointerFileKind::kWindowsCursor:
       return isRead(readWindowsCursor(data, size, values), printWindowsCursorProblem, input,
                     errors);
@@ -164,7 +168,7 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
     return false;
   }
   CursorValues values = {};
-  if (!readPointer(input, data, size, options, png, values, errors)) {
+  if (!readPointer(input, data, size, read == Input::kRead, options, png, values, errors)) {
     return false;
   }
   if (options.hotSpotGiven) {

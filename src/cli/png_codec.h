@@ -11,11 +11,13 @@
 #include "pointer/image_pointer_reader.h"
 
 struct PngCodec {
-  // Reads the pointer drawn in the PNG image at `path`, its hot spot from its
-  // Hotspot text when it has one (`hotSpotFound` tells). On failure returns
-  // false and puts the reason into problem[0, problemSize), zero-terminated.
-  bool (*read)(const char* path, CursorValues& values, bool& hotSpotFound, char* problem,
-               std::size_t problemSize);
+  // Reads the pointer drawn in a PNG image, its hot spot from its Hotspot text
+  // when it has one (`hotSpotFound` tells): the image is bytes[0, size) when
+  // `bytes` holds the whole file, else the file at `path` is read. On failure
+  // returns false and puts the reason into problem[0, problemSize),
+  // zero-terminated.
+  bool (*read)(const char* path, const unsigned char* bytes, std::size_t size, CursorValues& values,
+               bool& hotSpotFound, char* problem, std::size_t problemSize);
 
   // Encodes the pointer as an image of 16 x 16 pixels times `scale` (1 to
   // kLargestImageScale) that `read` reads back to the same values. The bytes

@@ -19,7 +19,8 @@ const std::string kImage = "\x89PNG\r\n\x1a\n-an image-\n";
 // hot spot is 5,6 when `imageHotSpot`, and encodes every pointer as kImage.
 bool imageHotSpot = true;
 
-bool readImage(const char*, CursorValues& values, bool& hotSpotFound, char*, std::size_t) {
+bool readImage(const char*, const unsigned char*, std::size_t, CursorValues& values,
+               bool& hotSpotFound, char*, std::size_t) {
   for (std::uint16_t& word : values.maskWords) {
     word = 0x1234;
   }

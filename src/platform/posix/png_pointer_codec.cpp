@@ -34,16 +34,17 @@ bool readWholeFile(const char* path, std::vector<png_byte>& bytes) {
 }
 
 struct Source {
-  const std::vector<png_byte>& bytes;
+  const png_byte* bytes;
+  std::size_t size;
   std::size_t position;
 };
 
 void readFromMemory(png_structp png, png_bytep data, png_size_t length) {
   Source& source = *static_cast<Source*>(png_get_io_ptr(png));
-  if (source.bytes.size() - source.position < length) {
+  if (source.size - source.position < length) {
     png_error(png, "the image is cut short");
   }
-  std::memcpy(data, source.bytes.data() + source.position, length);
+  std::memcpy(data, source.bytes + source.position, length);
   source.position += length;
 }
 
@@ -84,7 +85,7 @@ struct Image {
 
 // Decodes with libpng, which reports its errors by a long jump: nothing here
 // that owns memory is created after setjmp.
-bool decode(const std::vector<png_byte>& bytes, Image& image, ImagePointerReader& reader,
+bool decode(const png_byte* bytes, std::size_t size, Image& image, ImagePointerReader& reader,
             Problem& problem) {
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
@@ -93,7 +94,7 @@ bool decode(const std::vector<png_byte>& bytes, Image& image, ImagePointerReader
     png_destroy_read_struct(&png, nullptr, nullptr);
     return problem.set("the image cannot be read");
   }
-  Source source{bytes, 0};
+  Source source{bytes, size, 0};
   std::vector<png_bytep> rows;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
@@ -144,16 +145,20 @@ bool toValues(const Image& image, ImagePointerReader& reader, Problem& problem) 
   return reader.finish() || problem.set("%s", reader.problem());
 }
 
-bool readPointer(const char* path, CursorValues& values, bool& hotSpotFound, char* text,
-                 std::size_t size) {
-  Problem problem(text, size);
-  std::vector<png_byte> bytes;
-  if (!readWholeFile(path, bytes)) {
-    return problem.set("the file cannot be read");
+bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
+                 CursorValues& values, bool& hotSpotFound, char* text, std::size_t textSize) {
+  Problem problem(text, textSize);
+  std::vector<png_byte> fileBytes;
+  if (bytes == nullptr) {
+    if (!readWholeFile(path, fileBytes)) {
+      return problem.set("the file cannot be read");
+    }
+    bytes = fileBytes.data();
+    size = fileBytes.size();
   }
   Image image;
   ImagePointerReader reader(values);
-  if (!decode(bytes, image, reader, problem) || !toValues(image, reader, problem)) {
+  if (!decode(bytes, size, image, reader, problem) || !toValues(image, reader, problem)) {
     return false;
   }
   hotSpotFound = image.hotSpotFound;
