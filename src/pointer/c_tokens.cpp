@@ -13,15 +13,15 @@ bool isDigit(unsigned char c) {
   return c >= '0' && c <= '9';
 }
 
-bool isIdentifierPart(unsigned char c) {
-  return isIdentifierStart(c) || isDigit(c);
-}
-
 bool isSpace(unsigned char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 }  // namespace
+
+bool isIdentifierPart(unsigned char c) {
+  return isIdentifierStart(c) || isDigit(c);
+}
 
 CTokens::CTokens(const unsigned char* text, std::size_t size) : text_(text), size_(0) {
   while (size_ < size && text[size_] != kCtrlZ) {

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// A letter, a digit or an underscore: a character of an identifier.
+bool isIdentifierPart(unsigned char c);
+
 class CTokens {
  public:
   enum class Kind : std::uint8_t { kEnd, kIdentifier, kNumber, kPunctuator };

@@ -1,5 +1,6 @@
 #include "pointer/pointer_file_kind.h"
 
+#include "pointer/c_tokens.h"
 #include "pointer/windows_cursor_reader.h"
 
 namespace {
@@ -7,10 +8,6 @@ namespace {
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr char kTypeName[] = "MouPtrT";
 constexpr std::size_t kTypeNameLength = sizeof kTypeName - 1;
-
-bool isIdentifierPart(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 bool hasPngSignature(const unsigned char* data, std::size_t size) {
   if (size < sizeof kPngSignature) {
