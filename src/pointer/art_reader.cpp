@@ -64,12 +64,8 @@ ArtProblem readHotLine(const unsigned char* line, std::size_t length, std::int16
   if (p != end) {
     return ArtProblem::kMalformedHotLine;
   }
-  if (!isHotSpotCoordinate(coordinates[0]) || !isHotSpotCoordinate(coordinates[1])) {
-    return ArtProblem::kHotSpotOutside;
-  }
-  hotSpot[0] = static_cast<std::int16_t>(coordinates[0]);
-  hotSpot[1] = static_cast<std::int16_t>(coordinates[1]);
-  return ArtProblem::kNone;
+  return storeHotSpot(coordinates[0], coordinates[1], hotSpot) ? ArtProblem::kNone
+                                                               : ArtProblem::kHotSpotOutside;
 }
 
 ArtResult readRow(const unsigned char* line, std::size_t length, std::uint16_t row,

@@ -43,10 +43,5 @@ HotSpotText readHotSpotPair(const unsigned char* text, std::size_t size,
       !scanSignedDecimal(text, end, y) || text != end) {
     return HotSpotText::kMalformed;
   }
-  if (!isHotSpotCoordinate(x) || !isHotSpotCoordinate(y)) {
-    return HotSpotText::kOutOfRange;
-  }
-  hotSpot[0] = static_cast<std::int16_t>(x);
-  hotSpot[1] = static_cast<std::int16_t>(y);
-  return HotSpotText::kRead;
+  return storeHotSpot(x, y, hotSpot) ? HotSpotText::kRead : HotSpotText::kOutOfRange;
 }

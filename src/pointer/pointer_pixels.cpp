@@ -32,3 +32,12 @@ void setPixel(CursorValues& values, std::uint16_t column, std::uint16_t row, Pix
 bool isHotSpotCoordinate(std::int32_t value) {
   return value >= kHotSpotMin && value <= kHotSpotMax;
 }
+
+bool storeHotSpot(std::int32_t x, std::int32_t y, std::int16_t (&hotSpot)[2]) {
+  if (!isHotSpotCoordinate(x) || !isHotSpotCoordinate(y)) {
+    return false;
+  }
+  hotSpot[0] = static_cast<std::int16_t>(x);
+  hotSpot[1] = static_cast<std::int16_t>(y);
+  return true;
+}

@@ -28,4 +28,8 @@ void setPixel(CursorValues& values, std::uint16_t column, std::uint16_t row, Pix
 
 bool isHotSpotCoordinate(std::int32_t value);
 
+// Stores x,y as the hot spot when both lie in range; otherwise returns false
+// and stores nothing.
+bool storeHotSpot(std::int32_t x, std::int32_t y, std::int16_t (&hotSpot)[2]);
+
 #endif  // VEK2C_POINTER_POINTER_PIXELS_H

@@ -129,7 +129,7 @@ WindowsCursorResult place(const MonochromeImage& image, CursorValues& values) {
   }
   const std::int32_t hotX = image.hotX - box.left;
   const std::int32_t hotY = image.hotY - box.top;
-  if (!isHotSpotCoordinate(hotX) || !isHotSpotCoordinate(hotY)) {
+  if (!storeHotSpot(hotX, hotY, values.hotSpot)) {
     return {WindowsCursorProblem::kHotSpotOutside, 0, 0};
   }
   for (std::uint16_t row = 0; row < kPointerSide; ++row) {
@@ -140,8 +140,6 @@ WindowsCursorResult place(const MonochromeImage& image, CursorValues& values) {
       setPixel(values, column, row, inside ? kindAt(image, x, y) : PixelKind::kTransparent);
     }
   }
-  values.hotSpot[0] = static_cast<std::int16_t>(hotX);
-  values.hotSpot[1] = static_cast<std::int16_t>(hotY);
   return {WindowsCursorProblem::kNone, 0, 0};
 }
 

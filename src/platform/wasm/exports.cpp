@@ -224,12 +224,7 @@ WORKBENCH_EXPORT(hot_spot) int hotSpot(std::uint32_t axis) {
 // Sets the hot spot when both coordinates lie in the range the driver takes;
 // returns 1 when set.
 WORKBENCH_EXPORT(set_hot_spot) int setHotSpot(std::int32_t x, std::int32_t y) {
-  if (!isHotSpotCoordinate(x) || !isHotSpotCoordinate(y)) {
-    return 0;
-  }
-  cursorValues.hotSpot[0] = static_cast<std::int16_t>(x);
-  cursorValues.hotSpot[1] = static_cast<std::int16_t>(y);
-  return 1;
+  return storeHotSpot(x, y, cursorValues.hotSpot) ? 1 : 0;
 }
 
 WORKBENCH_EXPORT(hot_spot_min) int hotSpotMin() {
