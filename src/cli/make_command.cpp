@@ -158,7 +158,7 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
     return false;
   }
   // Writing the cursor file would destroy the very file it is made from.
-  if (equalIgnoringAsciiCase(input, output) || os::pathsNameOneFile(input, output)) {
+  if (os::pathsNameOneFile(input, output)) {
     print(errors, "%s: %s is the input itself; choose another with -o NAME.VEK.\n", input, output);
     return false;
   }

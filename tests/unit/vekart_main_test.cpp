@@ -144,6 +144,7 @@ struct RefusedOutput {
 class VekartRefusedOutput : public VekartTest, public testing::WithParamInterface<RefusedOutput> {};
 
 TEST_P(VekartRefusedOutput, NamesTheFileAndChangesNothing) {
+  memfs::ignoreCaseOfNames();  // as on DOS: x.Vek is X.VEK
   memfs::addFile("IN.PNG", kImage);
   memfs::addFile("HAND.C", "int hand;\n");
   memfs::addFile("X.VEK", kImage);
@@ -171,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "X.VEK: X.VEK is the input itself; choose another with -o NAME.VEK.\r\n"},
         RefusedOutput{{"X.VEK", "-o", "x.Vek"},
                       "X.VEK: x.Vek is the input itself; choose another with -o NAME.VEK.\r\n"}));
+
+// Where names keep their case, an output spelt otherwise is a file of its own.
+TEST_F(VekartTest, AnOutputSpeltOtherwiseThanTheInputIsAnotherFile) {
+  memfs::addFile("X.VEK", kImage);
+  EXPECT_EQ(run({"make", "X.VEK", "-o", "x.Vek"}), 0);
+  EXPECT_EQ(memfs::file("X.VEK"), kImage);
+  EXPECT_EQ(memfs::file("x.Vek"), cursorFile("4660", "5\r\n6\r\n"));
+}
 
 TEST_F(VekartTest, TakesTheCursorFileExtensionInAnyCase) {
   memfs::addFile("IN.PNG", kImage);
