@@ -10,6 +10,7 @@
 #include "pointer/cursor_file_writer.h"
 #include "pointer/initialiser_reader.h"
 #include "pointer/pointer_file_kind.h"
+#include "pointer/read_result.h"
 #include "pointer/windows_cursor_reader.h"
 #include "textio/ascii_case.h"
 #include "textio/format.h"
@@ -98,7 +99,7 @@ bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t 
 template <typename Result>
 bool isRead(const Result& result, void (*printProblem)(TextWriter&, const Result&),
             const char* input, TextWriter& errors) {
-  if (result.problem == decltype(result.problem)::kNone) {
+  if (hasNoProblem(result)) {
     return true;
   }
   print(errors, "%s: ", input);

@@ -19,6 +19,7 @@
 #include "pointer/initialiser_reader.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_pixels.h"
+#include "pointer/read_result.h"
 #include "pointer/windows_cursor_reader.h"
 #include "textio/format.h"
 #include "textio/line_end.h"
@@ -63,10 +64,9 @@ static_assert(static_cast<int>(HotSpotText::kRead) == 0 &&
 
 // What a reader's export returns: 1 when `result` holds no problem, else 0
 // with the problem printed on standard output.
-template <typename Result, typename Problem>
-int reportRead(const Result& result, Problem none,
-               void (*printProblem)(TextWriter&, const Result&)) {
-  const bool read = result.problem == none;
+template <typename Result>
+int reportRead(const Result& result, void (*printProblem)(TextWriter&, const Result&)) {
+  const bool read = hasNoProblem(result);
   writeOutput([&](TextWriter& out) {
     if (!read) {
       printProblem(out, result);
@@ -254,18 +254,17 @@ WORKBENCH_EXPORT(write_art_file) void writeArtFileOut() {
 // on standard output.
 
 WORKBENCH_EXPORT(read_art) int readArtIn(std::uint32_t size) {
-  return reportRead(readArt(dataBuffer, dataSize(size), cursorValues), ArtProblem::kNone,
-                    printArtProblem);
+  return reportRead(readArt(dataBuffer, dataSize(size), cursorValues), printArtProblem);
 }
 
 WORKBENCH_EXPORT(read_pointer_source) int readPointerSourceIn(std::uint32_t size) {
   return reportRead(readPointerInitialiser(dataBuffer, dataSize(size), cursorValues),
-                    InitialiserProblem::kNone, printInitialiserProblem);
+                    printInitialiserProblem);
 }
 
 WORKBENCH_EXPORT(read_windows_cursor) int readWindowsCursorIn(std::uint32_t size) {
   return reportRead(readWindowsCursor(dataBuffer, dataSize(size), cursorValues),
-                    WindowsCursorProblem::kNone, printWindowsCursorProblem);
+                    printWindowsCursorProblem);
 }
 
 // An image's pixels become the pointer in cursor_values, its hot spot 0,0,
