@@ -15,11 +15,15 @@ void setBit(std::uint16_t& word, std::uint16_t bit, bool on) {
 
 }  // namespace
 
+PixelKind pixelKindOf(bool screenBit, bool cursorBit) {
+  return static_cast<PixelKind>((screenBit ? 2 : 0) | (cursorBit ? 1 : 0));
+}
+
 PixelKind pixelAt(const CursorValues& values, std::uint16_t column, std::uint16_t row) {
   const std::uint16_t bit = columnBit(column);
   const bool screen = (values.maskWords[kScreenMask + row] & bit) != 0;
   const bool cursor = (values.maskWords[kCursorMask + row] & bit) != 0;
-  return static_cast<PixelKind>((screen ? 2 : 0) | (cursor ? 1 : 0));
+  return pixelKindOf(screen, cursor);
 }
 
 void setPixel(CursorValues& values, std::uint16_t column, std::uint16_t row, PixelKind kind) {

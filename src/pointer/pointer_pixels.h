@@ -22,6 +22,9 @@ enum class PixelKind : std::uint8_t {
   kInverted = 3,     // 1 1: the screen shows through inverted
 };
 
+// The kind of a pixel by its screen-mask and cursor-mask bits.
+PixelKind pixelKindOf(bool screenBit, bool cursorBit);
+
 // Column 0 is the leftmost pixel (bit 15 of its row's words), row 0 the top.
 PixelKind pixelAt(const CursorValues& values, std::uint16_t column, std::uint16_t row);
 void setPixel(CursorValues& values, std::uint16_t column, std::uint16_t row, PixelKind kind);

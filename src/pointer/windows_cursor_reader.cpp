@@ -49,7 +49,7 @@ PixelKind kindAt(const MonochromeImage& image, std::int32_t x, std::int32_t y) {
   const bool screen = bitAt(image.andRows, image.stride, x, rowFromBottom);
   const bool light =
       isLight(image.colours + 4 * (bitAt(image.xorRows, image.stride, x, rowFromBottom) ? 1 : 0));
-  return static_cast<PixelKind>((screen ? 2 : 0) | (light ? 1 : 0));
+  return pixelKindOf(screen, light);
 }
 
 enum class ImageCheck { kMonochrome, kOther, kDamaged };
