@@ -8,6 +8,7 @@
 #include "platform/os.h"
 #include "pointer/art_reader.h"
 #include "pointer/cursor_file_writer.h"
+#include "pointer/image_pointer_reader.h"
 #include "pointer/initialiser_reader.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/read_result.h"
@@ -19,8 +20,6 @@ namespace {
 
 // The largest input read, far above any pointer's art, cursor or source file.
 constexpr std::uint16_t kInputLimit = 8192;
-// Room for the reason a PNG image is refused.
-constexpr std::size_t kProblemSize = 160;
 // A cursor file's 34 lines fit into one block.
 constexpr std::uint16_t kOutputBufferSize = 512;
 
@@ -81,10 +80,10 @@ bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t 
     print(errors, "%s: PNG images are read only by the POSIX build of vekart.\n", input);
     return false;
   }
-  char problem[kProblemSize];
+  char problem[kImageProblemSize];
   bool hotSpotFound = false;
   if (!png->read(input, whole ? data : nullptr, size, values, hotSpotFound, problem,
-                 kProblemSize)) {
+                 kImageProblemSize)) {
     print(errors, "%s: %s.\n", input, problem);
     return false;
   }

@@ -7,6 +7,7 @@
 #ifndef VEK2C_POINTER_IMAGE_POINTER_READER_H
 #define VEK2C_POINTER_IMAGE_POINTER_READER_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "convert/cursor_values.h"
@@ -14,6 +15,9 @@
 
 constexpr std::uint16_t kLargestImageScale = 64;
 constexpr std::uint16_t kLargestImageSide = kPointerSide * kLargestImageScale;
+
+// Room for the reason an image is no pointer, its terminating zero included.
+constexpr std::size_t kImageProblemSize = 160;
 
 struct Rgba {
   std::uint8_t red, green, blue, alpha;
@@ -47,7 +51,7 @@ class ImagePointerReader {
   std::uint16_t side_ = 0;
   std::uint16_t scale_ = 1;
   std::uint16_t row_ = 0;
-  char problem_[160] = {};
+  char problem_[kImageProblemSize] = {};
 };
 
 #endif  // VEK2C_POINTER_IMAGE_POINTER_READER_H
