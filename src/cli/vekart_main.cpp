@@ -6,6 +6,7 @@
 #include "cli/console_stream.h"
 #include "cli/vekart_commands.h"
 #include "cli/vekart_usage.h"
+#include "freestanding/text_length.h"
 #include "platform/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/image_pointer_reader.h"
@@ -22,14 +23,6 @@ bool isWord(const char* argument, const char* word) {
     }
   }
   return *argument == '\0';
-}
-
-std::size_t lengthOf(const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') {
-    ++length;
-  }
-  return length;
 }
 
 void printUsage(TextWriter& out) {
@@ -52,7 +45,7 @@ bool readMakeOptions(int argc, const char* const argv[], MakeOptions& options) {
         return false;
       }
       const auto* text = reinterpret_cast<const unsigned char*>(argv[++i]);
-      if (readHotSpotPair(text, lengthOf(argv[i]), options.hotSpot) != HotSpotText::kRead) {
+      if (readHotSpotPair(text, textLength(argv[i]), options.hotSpot) != HotSpotText::kRead) {
         return false;
       }
       options.hotSpotGiven = true;
@@ -87,7 +80,7 @@ bool readPngArguments(int argc, const char* const argv[], const char*& pattern,
         return false;
       }
       const auto* text = reinterpret_cast<const unsigned char*>(argv[++i]);
-      const unsigned char* end = text + lengthOf(argv[i]);
+      const unsigned char* end = text + textLength(argv[i]);
       std::int32_t value = 0;
       if (*text == '+' || *text == '-' || !scanSignedDecimal(text, end, value) || text != end ||
           value < 1 || value > kLargestImageScale) {

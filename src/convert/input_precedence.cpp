@@ -4,6 +4,7 @@
 
 #include "filename/file_name_parts.h"
 #include "filename/path_text.h"
+#include "freestanding/text_length.h"
 #include "platform/os.h"
 #include "textio/ascii_case.h"
 
@@ -41,10 +42,7 @@ bool yieldsToPreferredInput(const char* path) {
   }
   // The first character after the dot, and the end of the path.
   const auto ext = static_cast<std::uint16_t>(dot + 1 - sibling);
-  std::uint16_t length = ext;
-  while (path[length] != '\0') {
-    ++length;
-  }
+  const auto length = static_cast<std::uint16_t>(textLength(sibling));
 
   // The spelling of the extension as a number: one bit for each letter, set
   // for lower case, the first letter the highest. Upper case sorts before lower

@@ -2,6 +2,7 @@
 // in the one segment of a .COM program, so DS:DX is the address itself.
 #include <cstdint>
 
+#include "freestanding/text_length.h"
 #include "platform/os.h"
 #include "textio/ascii_case.h"
 
@@ -114,10 +115,7 @@ bool isTerminal(Handle handle) {
 Handle createTemporaryFile(char* path) {
   // "Create unique file" adds a name of eight characters and no extension to
   // a directory that ends in a backslash; ".\" names the current one.
-  char* end = path;
-  while (*end != '\0') {
-    ++end;
-  }
+  char* end = path + textLength(path);
   if (end == path || (end[-1] != '\\' && end[-1] != '/')) {
     *end++ = '.';
     *end++ = '\\';

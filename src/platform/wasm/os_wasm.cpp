@@ -3,6 +3,7 @@
 // ".\" or "./", any other drive or directory names nothing. A search matches
 // the valid 8.3 names under the DOS wildcard rules.
 #include "freestanding/copy_bytes.h"
+#include "freestanding/text_length.h"
 #include "platform/dos_emulation/dos_names.h"
 #include "platform/os.h"
 #include "platform/wasm/file_store.h"
@@ -149,9 +150,7 @@ bool pathsNameOneFile(const char* a, const char* b) {
 
 Handle createTemporaryFile(char* path) {
   // A name without an extension, which no search for cursor files matches.
-  char* name = path;
-  for (; *name != '\0'; ++name) {
-  }
+  char* name = path + textLength(path);
   constexpr char kPrefix[] = "~WBTEMP";
   constexpr std::uint16_t kPrefixLength = sizeof kPrefix - 1;
   static_assert(kPrefixLength + 1 <= kTemporaryNameLimit && filestore::kFileCount <= 10,
