@@ -69,14 +69,15 @@ int makeCursorFiles(int argc, const char* const argv[], const MakeOptions& optio
   return status;
 }
 
-// png PATTERN [--scale N]. Returns false when the arguments are wrong.
+// png PATTERN [--scale N], the scale 1 when not given. Returns false when the
+// arguments are wrong.
 bool readPngArguments(int argc, const char* const argv[], const char*& pattern,
                       std::uint16_t& scale) {
   pattern = nullptr;
-  scale = 0;
+  std::uint16_t given = 0;  // 0 until --scale is read
   for (int i = 2; i < argc; ++i) {
     if (isWord(argv[i], "--scale")) {
-      if (i + 1 == argc || scale != 0) {
+      if (i + 1 == argc || given != 0) {
         return false;
       }
       const auto* text = reinterpret_cast<const unsigned char*>(argv[++i]);
@@ -86,16 +87,14 @@ bool readPngArguments(int argc, const char* const argv[], const char*& pattern,
           value < 1 || value > kLargestImageScale) {
         return false;
       }
-      scale = static_cast<std::uint16_t>(value);
+      given = static_cast<std::uint16_t>(value);
     } else if (pattern == nullptr) {
       pattern = argv[i];
     } else {
       return false;
     }
   }
-  if (scale == 0) {
-    scale = 1;
-  }
+  scale = given != 0 ? given : 1;
   return pattern != nullptr;
 }
 
@@ -113,7 +112,7 @@ int runCommand(int argc, const char* const argv[], const PngCodec* png, TextWrit
     return makeCursorFiles(argc, argv, options, png, errors);
   }
   const char* pattern = nullptr;
-  std::uint16_t scale = 1;
+  std::uint16_t scale;
   if (png != nullptr && argc >= 3 && isWord(argv[1], "png") &&
       readPngArguments(argc, argv, pattern, scale)) {
     return writePngImages(pattern, scale, *png, errors);
