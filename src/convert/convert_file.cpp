@@ -15,7 +15,6 @@ namespace {
 
 enum class Outcome {
   kCompleted,
-  kNotReadWhole,
   kCannotCreate,
   kWriteFailed,
   kWrittenByAnother,
@@ -42,15 +41,10 @@ Outcome writePointerSourceFile(const char* path, const FileNameParts& output,
   return Outcome::kWriteFailed;
 }
 
-void reportOutcome(TextWriter& console, Outcome outcome, const FileNameParts& output,
-                   const CursorFileRead& read) {
+void reportOutcome(TextWriter& console, Outcome outcome, const FileNameParts& output) {
   switch (outcome) {
     case Outcome::kCompleted:
       print(console, "%s%s completed.\n", output.name, output.ext);
-      break;
-    case Outcome::kNotReadWhole:
-      print(console, "%s%s not written: ", output.name, output.ext);
-      printCursorFileProblem(console, read);
       break;
     case Outcome::kCannotCreate:
       print(console, "%s%s not written: the file cannot be created.\n", output.name, output.ext);
@@ -75,18 +69,22 @@ bool convertFile(const char* path, TextWriter& console) {
   splitPath(local, parts);
   print(console, "\n%s%s => ", parts.name, parts.ext);
 
-  CursorValues values = {};
   const bool yields = yieldsToPreferredInput(local);
-  const CursorFileRead read = yields ? CursorFileRead{} : readCursorFile(local, values);
-  Outcome outcome = yields                                       ? Outcome::kWrittenByAnother
-                    : read.status == CursorFileStatus::kComplete ? Outcome::kCompleted
-                                                                 : Outcome::kNotReadWhole;
-
   replaceExtension(parts, ".C");
-  mergePath(parts, local);
-  if (outcome == Outcome::kCompleted) {
-    outcome = writePointerSourceFile(local, parts, values);
+  if (yields) {
+    reportOutcome(console, Outcome::kWrittenByAnother, parts);
+    return false;
   }
-  reportOutcome(console, outcome, parts, read);
+
+  CursorValues values = {};
+  const CursorFileRead read = readCursorFile(local, values);
+  if (read.status != CursorFileStatus::kComplete) {
+    print(console, "%s%s not written: ", parts.name, parts.ext);
+    printCursorFileProblem(console, read);
+    return false;
+  }
+  mergePath(parts, local);
+  const Outcome outcome = writePointerSourceFile(local, parts, values);
+  reportOutcome(console, outcome, parts);
   return outcome == Outcome::kCompleted;
 }
