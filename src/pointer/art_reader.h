@@ -26,8 +26,8 @@ enum class ArtProblem : std::uint8_t {
 
 struct ArtResult {
   ArtProblem problem;
-  std::uint16_t
-      line;  // counted from 1 as the text holds them; the last line for problems at the end
+  // Counted from 1 as the text holds them; the last line for problems at the end.
+  std::uint16_t line;
   std::uint16_t column;  // counted from 1
   std::uint16_t count;
 };
