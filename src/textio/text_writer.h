@@ -34,7 +34,8 @@ class TextWriter {
     }
   }
 
-  // Puts a run of characters that holds no line feed, copied in bulk.
+  // Puts a run of bytes as they are, copied in bulk: no line feed in it is
+  // translated, so text passes none, and binary data (an image) passes whole.
   void putRun(const char* text, std::uint16_t size) {
     if (size <= capacity_ - length_) {
       copyBytes(buffer_ + length_, text, size);  // the common case, kept inline

@@ -21,7 +21,7 @@ bool WholeFileWriter::begin(const char* target) {
   }
   const auto directoryLength = static_cast<std::size_t>(finalComponent(target_) - target_);
 
-  copyBytes(temporary_, target, directoryLength);
+  copyBytes(temporary_, target_, directoryLength);
   temporary_[directoryLength] = '\0';
 
   handle_ = os::createTemporaryFile(temporary_);
