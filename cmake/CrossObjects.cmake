@@ -2,12 +2,11 @@
 # wasm): clang called directly, one object per source under build/<platform>/.
 
 # The flags every such build of the core shares: freestanding C++17 without a
-# C++ library, and the DOS limits (the DOS program, and the page's store, which
-# is a DOS directory in all but its medium).
+# C++ library; each platform adds its own configuration folder.
 set(VEK2C_CROSS_FLAGS
   -std=c++17 ${VEK2C_FREESTANDING_FLAGS} -nostdlib -fno-threadsafe-statics -ffunction-sections -fdata-sections
   -Wall -Wextra -Wpedantic
-  -I${CMAKE_SOURCE_DIR}/src -I${CMAKE_SOURCE_DIR}/src/platform/dos
+  -I${CMAKE_SOURCE_DIR}/src
   -isystem ${CMAKE_SOURCE_DIR}/src/freestanding/include)
 
 # vek2c_cross_objects(OUT PLATFORM COMPILER FLAGS source...): compiles each

@@ -16,9 +16,9 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/CrossObjects.cmake)
 
-set(dos_dir ${CMAKE_SOURCE_DIR}/src/platform/dos)
+set(dos_dir ${CMAKE_SOURCE_DIR}/src/main/dos)
 set(dos_flags -m16 -march=i386 -Os -fno-pic -fno-stack-protector -fno-asynchronous-unwind-tables
-              ${VEK2C_CROSS_FLAGS})
+              ${VEK2C_CROSS_FLAGS} -I${CMAKE_SOURCE_DIR}/src/config/dos)
 
 # vek2c_dos_objects(OUT source...): compiles each source for DOS; OUT gets the objects.
 function(vek2c_dos_objects out)
@@ -28,8 +28,8 @@ endfunction()
 
 # Shared by every program: the core and the platform layer.
 vek2c_dos_objects(dos_shared_objects ${VEK2C_CORE_SOURCES} src/platform/dos/os_dos.cpp
-                  src/platform/dos/command_tail.cpp src/freestanding/runtime.cpp
-                  src/platform/dos/start.S)
+                  src/main/dos/command_tail.cpp src/freestanding/runtime.cpp
+                  src/main/dos/start.S)
 
 # vek2c_add_dos_com(NAME ENTRY_SOURCE): builds NAME.COM from the shared objects
 # and its entry, as the target NAME_com (lower case); NAME_DOS_COM names the image.
@@ -49,5 +49,5 @@ function(vek2c_add_dos_com name entry_source)
   set(${name}_DOS_COM ${image} CACHE INTERNAL "")
 endfunction()
 
-vek2c_add_dos_com(VEK2C src/platform/dos/vek2c_start.cpp)
-vek2c_add_dos_com(VEKART src/platform/dos/vekart_start.cpp)
+vek2c_add_dos_com(VEK2C src/main/dos/vek2c_start.cpp)
+vek2c_add_dos_com(VEKART src/main/dos/vekart_start.cpp)

@@ -14,9 +14,9 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/CrossObjects.cmake)
 
-vek2c_cross_objects(wasm_objects wasm ${VEK2C_WASM_CXX} "--target=wasm32;-Oz;${VEK2C_CROSS_FLAGS}"
-  ${VEK2C_CORE_SOURCES} src/platform/dos_emulation/dos_names.cpp src/freestanding/runtime.cpp
-  src/platform/wasm/file_store.cpp src/platform/wasm/os_wasm.cpp src/platform/wasm/exports.cpp)
+vek2c_cross_objects(wasm_objects wasm ${VEK2C_WASM_CXX} "--target=wasm32;-Oz;${VEK2C_CROSS_FLAGS};-I${CMAKE_SOURCE_DIR}/src/config/wasm"
+  ${VEK2C_CORE_SOURCES} src/filename/dos_names.cpp src/freestanding/runtime.cpp
+  src/platform/wasm/file_store.cpp src/platform/wasm/os_wasm.cpp src/main/wasm/exports.cpp)
 
 set(VEK2C_WASM ${CMAKE_BINARY_DIR}/vek2c.wasm CACHE INTERNAL "")
 add_custom_command(OUTPUT ${VEK2C_WASM}

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "convert/cursor_reader.h"
+#include "pointer/cursor_file_reader.h"
 #include "memory_os.h"
 #include "reference_reader.h"
 

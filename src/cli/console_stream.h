@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/os.h"
+#include "os/os.h"
 #include "platform_config.h"
 #include "textio/text_writer.h"
 

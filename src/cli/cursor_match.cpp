@@ -1,6 +1,6 @@
 #include "cli/cursor_match.h"
 
-#include "convert/cursor_reader.h"
+#include "pointer/cursor_file_reader.h"
 #include "textio/format.h"
 
 bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorValues& values,

@@ -3,7 +3,7 @@
 #ifndef VEK2C_CLI_CURSOR_MATCH_H
 #define VEK2C_CLI_CURSOR_MATCH_H
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "filename/file_name_parts.h"
 #include "textio/text_writer.h"
 #include "textio/whole_file_writer.h"

@@ -1,7 +1,7 @@
 #include "cli/cursor_search.h"
 
 #include "filename/file_name_parts.h"
-#include "platform/os.h"
+#include "os/os.h"
 #include "textio/format.h"
 
 int forEachCursorFile(const char* argument, TextWriter& report, MatchHandler handler,

@@ -5,15 +5,15 @@
 #include "cli/vekart_commands.h"
 #include "filename/path_text.h"
 #include "filename/short_name.h"
-#include "platform/os.h"
+#include "os/os.h"
 #include "pointer/art_reader.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/image_pointer_reader.h"
-#include "pointer/initialiser_reader.h"
+#include "pointer/pointer_source_reader.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/read_result.h"
 #include "pointer/windows_cursor_reader.h"
-#include "textio/ascii_case.h"
+#include "freestanding/ascii.h"
 #include "textio/format.h"
 
 namespace {

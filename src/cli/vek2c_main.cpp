@@ -3,7 +3,7 @@
 #include "cli/console_stream.h"
 #include "cli/cursor_search.h"
 #include "convert/convert_file.h"
-#include "platform/os.h"
+#include "os/os.h"
 #include "textio/format.h"
 #include "textio/text_writer.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "cli/png_codec.h"
+#include "pointer/png_codec.h"
 #include "textio/text_writer.h"
 
 // Prints every cursor file that `pattern` names as a block of art on `out`:

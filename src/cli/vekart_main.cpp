@@ -7,10 +7,10 @@
 #include "cli/vekart_commands.h"
 #include "cli/vekart_usage.h"
 #include "freestanding/text_length.h"
-#include "platform/os.h"
+#include "os/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/image_pointer_reader.h"
-#include "textio/ascii_case.h"
+#include "freestanding/ascii.h"
 #include "textio/format.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #ifndef VEK2C_CLI_VEKART_MAIN_H
 #define VEK2C_CLI_VEKART_MAIN_H
 
-#include "cli/png_codec.h"
+#include "pointer/png_codec.h"
 
 // `png` is the host's PNG codec, or nullptr on hosts without one. Returns 0
 // when the command did all it was asked to, 1 otherwise.

@@ -5,8 +5,8 @@
 #include "filename/file_name_parts.h"
 #include "filename/path_text.h"
 #include "freestanding/text_length.h"
-#include "platform/os.h"
-#include "textio/ascii_case.h"
+#include "os/os.h"
+#include "freestanding/ascii.h"
 
 namespace {
 

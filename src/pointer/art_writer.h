@@ -4,7 +4,7 @@
 #ifndef VEK2C_POINTER_ART_WRITER_H
 #define VEK2C_POINTER_ART_WRITER_H
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "filename/file_name_parts.h"
 #include "textio/text_writer.h"
 

@@ -4,7 +4,7 @@
 #ifndef VEK2C_POINTER_CURSOR_FILE_WRITER_H
 #define VEK2C_POINTER_CURSOR_FILE_WRITER_H
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "textio/text_writer.h"
 
 // `out` must store each line feed as CR LF, as a file's TextWriter does.

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "pointer/pointer_pixels.h"
 
 constexpr std::uint16_t kLargestImageScale = 64;

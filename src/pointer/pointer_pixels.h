@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 
 constexpr std::uint16_t kPointerSide = 16;
 

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "textio/text_writer.h"
 
 enum class WindowsCursorProblem : std::uint8_t {

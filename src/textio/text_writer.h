@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "freestanding/copy_bytes.h"
-#include "platform/os.h"
-#include "textio/line_end.h"
+#include "os/os.h"
+#include "config/line_end.h"
 
 class TextWriter {
  public:

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "filename/file_name_parts.h"
-#include "platform/os.h"
+#include "os/os.h"
 #include "textio/text_writer.h"
 
 class WholeFileWriter {

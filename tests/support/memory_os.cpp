@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "platform/dos_emulation/dos_names.h"
-#include "platform/os.h"
+#include "filename/dos_names.h"
+#include "os/os.h"
 
 namespace memfs {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/dos_emulation/dos_names.h"
+#include "filename/dos_names.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "freestanding/text_length.h"
-#include "platform/os.h"
-#include "textio/ascii_case.h"
+#include "os/os.h"
+#include "freestanding/ascii.h"
 
 namespace os {
 namespace {

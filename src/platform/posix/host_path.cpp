@@ -6,13 +6,10 @@
 #include <cstring>
 
 #include "filename/dot_component.h"
-#include "platform/posix/platform_config.h"
-#include "textio/ascii_case.h"
+#include "freestanding/ascii.h"
 
 namespace hostpath {
 namespace {
-
-static_assert(kStorage == platform::kHostPathLimit, "the core's path limits must be the host's");
 
 bool hasDrive(const char* path) {
   return path[0] != '\0' && path[1] == ':';
@@ -55,8 +52,8 @@ bool existsUpTo(HostPath& host, std::size_t end, int (*examine)(const char*, str
 // that equals it without regard to ASCII case. A case change keeps the length.
 bool findCaseVariant(HostPath& host, std::size_t begin, std::size_t end) {
   const std::size_t length = end - begin;
-  char typed[NAME_MAX + 1];
-  if (length > NAME_MAX) {
+  char typed[platform::kHostNameLimit + 1];
+  if (length > platform::kHostNameLimit) {
     return false;
   }
   std::memcpy(typed, host + begin, length);

@@ -5,12 +5,13 @@
 #ifndef VEK2C_PLATFORM_POSIX_HOST_PATH_H
 #define VEK2C_PLATFORM_POSIX_HOST_PATH_H
 
-#include <climits>
 #include <cstddef>
+
+#include "platform_config.h"
 
 namespace hostpath {
 
-constexpr std::size_t kStorage = PATH_MAX;
+constexpr std::size_t kStorage = platform::kHostPathLimit;
 
 using HostPath = char[kStorage];
 

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/dos_emulation/dos_names.h"
-#include "platform/os.h"
+#include "filename/dos_names.h"
+#include "os/os.h"
 #include "platform/posix/host_path.h"
 
 namespace os {

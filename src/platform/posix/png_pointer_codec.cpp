@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os.h"
+#include "os/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/pointer_pixels.h"
 

@@ -4,7 +4,7 @@
 #ifndef VEK2C_PLATFORM_POSIX_PNG_POINTER_CODEC_H
 #define VEK2C_PLATFORM_POSIX_PNG_POINTER_CODEC_H
 
-#include "cli/png_codec.h"
+#include "pointer/png_codec.h"
 
 extern const PngCodec kPngPointerCodec;
 

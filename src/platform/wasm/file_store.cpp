@@ -1,7 +1,7 @@
 #include "platform/wasm/file_store.h"
 
 #include "freestanding/copy_bytes.h"
-#include "textio/ascii_case.h"
+#include "freestanding/ascii.h"
 
 namespace filestore {
 namespace {

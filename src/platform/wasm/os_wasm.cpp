@@ -4,8 +4,8 @@
 // the valid 8.3 names under the DOS wildcard rules.
 #include "freestanding/copy_bytes.h"
 #include "freestanding/text_length.h"
-#include "platform/dos_emulation/dos_names.h"
-#include "platform/os.h"
+#include "filename/dos_names.h"
+#include "os/os.h"
 #include "platform/wasm/file_store.h"
 
 namespace os {

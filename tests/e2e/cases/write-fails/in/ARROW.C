@@ -1,1 +1,1 @@
-../../../fixtures/KEEP.C
+/* an earlier pointer source that must be kept */

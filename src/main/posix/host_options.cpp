@@ -1,4 +1,4 @@
-#include "platform/posix/host_options.h"
+#include "main/posix/host_options.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The text of a pointer source file: a banner and one MouPtrT definition.
-#ifndef VEK2C_CONVERT_POINTER_SOURCE_H
-#define VEK2C_CONVERT_POINTER_SOURCE_H
+#ifndef VEK2C_POINTER_POINTER_SOURCE_WRITER_H
+#define VEK2C_POINTER_POINTER_SOURCE_WRITER_H
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "filename/file_name_parts.h"
 #include "textio/text_writer.h"
 
@@ -10,4 +10,4 @@
 // extension .C); the variable is called cursor followed by the name.
 void writePointerSource(TextWriter& out, const FileNameParts& output, const CursorValues& values);
 
-#endif  // VEK2C_CONVERT_POINTER_SOURCE_H
+#endif  // VEK2C_POINTER_POINTER_SOURCE_WRITER_H

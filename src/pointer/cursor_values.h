@@ -1,6 +1,6 @@
 // The 34 values of one cursor file.
-#ifndef VEK2C_CONVERT_CURSOR_VALUES_H
-#define VEK2C_CONVERT_CURSOR_VALUES_H
+#ifndef VEK2C_POINTER_CURSOR_VALUES_H
+#define VEK2C_POINTER_CURSOR_VALUES_H
 
 #include <cstdint>
 
@@ -16,4 +16,4 @@ struct CursorValues {
   std::int16_t hotSpot[2];
 };
 
-#endif  // VEK2C_CONVERT_CURSOR_VALUES_H
+#endif  // VEK2C_POINTER_CURSOR_VALUES_H

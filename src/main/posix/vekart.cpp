@@ -1,6 +1,6 @@
 #include "cli/vekart_main.h"
 #include "cli/vekart_usage.h"
-#include "platform/posix/host_options.h"
+#include "main/posix/host_options.h"
 #include "platform/posix/png_pointer_codec.h"
 
 int main(int argc, char* argv[]) {

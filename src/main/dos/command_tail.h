@@ -1,6 +1,6 @@
 // The start of a DOS program: its command tail split into an argument vector.
-#ifndef VEK2C_PLATFORM_DOS_COMMAND_TAIL_H
-#define VEK2C_PLATFORM_DOS_COMMAND_TAIL_H
+#ifndef VEK2C_MAIN_DOS_COMMAND_TAIL_H
+#define VEK2C_MAIN_DOS_COMMAND_TAIL_H
 
 using ProgramMain = int (*)(int argc, const char* const argv[]);
 
@@ -8,4 +8,4 @@ using ProgramMain = int (*)(int argc, const char* const argv[]);
 // `programName` as argument 0. Returns its exit status.
 int runWithCommandTail(const char* programName, ProgramMain programMain);
 
-#endif  // VEK2C_PLATFORM_DOS_COMMAND_TAIL_H
+#endif  // VEK2C_MAIN_DOS_COMMAND_TAIL_H

@@ -1,7 +1,7 @@
 // Letter case of the ASCII letters, the only ones whose case DOS names and the
 // programs' command words ignore; every other byte stays as it is.
-#ifndef VEK2C_TEXTIO_ASCII_CASE_H
-#define VEK2C_TEXTIO_ASCII_CASE_H
+#ifndef VEK2C_FREESTANDING_ASCII_H
+#define VEK2C_FREESTANDING_ASCII_H
 
 inline bool isLowerAscii(char c) {
   return c >= 'a' && c <= 'z';
@@ -26,4 +26,4 @@ inline bool equalIgnoringAsciiCase(const char* a, const char* b) {
   return *a == *b;
 }
 
-#endif  // VEK2C_TEXTIO_ASCII_CASE_H
+#endif  // VEK2C_FREESTANDING_ASCII_H

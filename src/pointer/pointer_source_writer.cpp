@@ -1,4 +1,4 @@
-#include "convert/pointer_source.h"
+#include "pointer/pointer_source_writer.h"
 
 #include "textio/format.h"
 

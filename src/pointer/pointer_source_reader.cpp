@@ -1,4 +1,4 @@
-#include "pointer/initialiser_reader.h"
+#include "pointer/pointer_source_reader.h"
 
 #include "pointer/c_tokens.h"
 #include "textio/format.h"

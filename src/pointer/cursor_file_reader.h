@@ -1,10 +1,10 @@
 // Reading the values of a cursor file.
-#ifndef VEK2C_CONVERT_CURSOR_READER_H
-#define VEK2C_CONVERT_CURSOR_READER_H
+#ifndef VEK2C_POINTER_CURSOR_FILE_READER_H
+#define VEK2C_POINTER_CURSOR_FILE_READER_H
 
 #include <cstdint>
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "textio/text_reader.h"
 #include "textio/text_writer.h"
 
@@ -29,4 +29,4 @@ CursorFileRead readCursorFile(const char* path, CursorValues& values);
 // used, as every program reports it, and ends the line.
 void printCursorFileProblem(TextWriter& out, const CursorFileRead& read);
 
-#endif  // VEK2C_CONVERT_CURSOR_READER_H
+#endif  // VEK2C_POINTER_CURSOR_FILE_READER_H

@@ -1,11 +1,11 @@
 // The limits and conventions of the MS-DOS build, chosen with the platform: the core
 // reads them from here, so it holds no platform tests of its own.
-#ifndef VEK2C_PLATFORM_CONFIG_H
-#define VEK2C_PLATFORM_CONFIG_H
+#ifndef VEK2C_CONFIG_DOS_PLATFORM_CONFIG_H
+#define VEK2C_CONFIG_DOS_PLATFORM_CONFIG_H
 
 #include <cstddef>
 
-#include "textio/line_end.h"
+#include "config/line_end.h"
 
 namespace platform {
 
@@ -23,4 +23,4 @@ constexpr LineEnd kConsoleLineEnd = LineEnd::kCrLf;
 
 }  // namespace platform
 
-#endif  // VEK2C_PLATFORM_CONFIG_H
+#endif  // VEK2C_CONFIG_DOS_PLATFORM_CONFIG_H

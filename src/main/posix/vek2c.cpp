@@ -1,5 +1,5 @@
 #include "cli/vek2c_main.h"
-#include "platform/posix/host_options.h"
+#include "main/posix/host_options.h"
 
 namespace {
 

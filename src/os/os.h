@@ -1,8 +1,8 @@
 // The operating-system services the converter uses, shaped after the MS-DOS
 // INT 21h file services so that a native DOS build maps each call to one
 // service. Every platform implements exactly these functions in its own folder.
-#ifndef VEK2C_PLATFORM_OS_H
-#define VEK2C_PLATFORM_OS_H
+#ifndef VEK2C_OS_OS_H
+#define VEK2C_OS_OS_H
 
 #include <cstdint>
 
@@ -87,4 +87,4 @@ void findClose(FindRecord& record);
 
 }  // namespace os
 
-#endif  // VEK2C_PLATFORM_OS_H
+#endif  // VEK2C_OS_OS_H

@@ -1,8 +1,8 @@
-#include "platform/dos_emulation/dos_names.h"
+#include "filename/dos_names.h"
 
 #include <cstddef>
 
-#include "textio/ascii_case.h"
+#include "freestanding/ascii.h"
 
 #include "filename/short_name.h"
 

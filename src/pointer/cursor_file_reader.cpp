@@ -1,4 +1,4 @@
-#include "convert/cursor_reader.h"
+#include "pointer/cursor_file_reader.h"
 
 #include "textio/decimal_scan.h"
 #include "textio/format.h"

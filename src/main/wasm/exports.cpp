@@ -5,24 +5,24 @@
 #include <cstdint>
 
 #include "convert/convert_file.h"
-#include "convert/cursor_reader.h"
+#include "pointer/cursor_file_reader.h"
 #include "filename/file_name_parts.h"
 #include "filename/short_name.h"
 #include "freestanding/copy_bytes.h"
-#include "platform/os.h"
+#include "os/os.h"
 #include "platform/wasm/file_store.h"
 #include "pointer/art_reader.h"
 #include "pointer/art_writer.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/image_pointer_reader.h"
-#include "pointer/initialiser_reader.h"
+#include "pointer/pointer_source_reader.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_pixels.h"
 #include "pointer/read_result.h"
 #include "pointer/windows_cursor_reader.h"
 #include "textio/format.h"
-#include "textio/line_end.h"
+#include "config/line_end.h"
 #include "textio/text_writer.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))

@@ -2,13 +2,13 @@
 // text holds, as vek2c writes it or by hand: the hot spot's two integers, then
 // a braced list of the 32 mask words, each a decimal or 0x hexadecimal
 // constant, with comments and white space anywhere.
-#ifndef VEK2C_POINTER_INITIALISER_READER_H
-#define VEK2C_POINTER_INITIALISER_READER_H
+#ifndef VEK2C_POINTER_POINTER_SOURCE_READER_H
+#define VEK2C_POINTER_POINTER_SOURCE_READER_H
 
 #include <cstddef>
 #include <cstdint>
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "textio/text_writer.h"
 
 enum class InitialiserProblem : std::uint8_t {
@@ -32,4 +32,4 @@ InitialiserResult readPointerInitialiser(const unsigned char* text, std::size_t 
 // Prints what is wrong, without a line end.
 void printInitialiserProblem(TextWriter& out, const InitialiserResult& result);
 
-#endif  // VEK2C_POINTER_INITIALISER_READER_H
+#endif  // VEK2C_POINTER_POINTER_SOURCE_READER_H

@@ -1,8 +1,8 @@
 // The MS-DOS directory search for hosts whose own file systems know none: how
 // a search pattern matches 8.3 names (which names are valid 8.3 names is the
 // core's rule, filename/short_name.h).
-#ifndef VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H
-#define VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H
+#ifndef VEK2C_FILENAME_DOS_NAMES_H
+#define VEK2C_FILENAME_DOS_NAMES_H
 
 namespace dosnames {
 
@@ -23,4 +23,4 @@ bool matchesPattern(const ShortPattern& pattern, const char* name);
 
 }  // namespace dosnames
 
-#endif  // VEK2C_PLATFORM_DOS_EMULATION_DOS_NAMES_H
+#endif  // VEK2C_FILENAME_DOS_NAMES_H

@@ -1,13 +1,13 @@
 // The PNG services a host may lend vekart. The core knows no image format of
 // its own for PNG: a host without these services passes none, and vekart then
 // neither reads nor writes PNG images.
-#ifndef VEK2C_CLI_PNG_CODEC_H
-#define VEK2C_CLI_PNG_CODEC_H
+#ifndef VEK2C_POINTER_PNG_CODEC_H
+#define VEK2C_POINTER_PNG_CODEC_H
 
 #include <cstddef>
 #include <cstdint>
 
-#include "convert/cursor_values.h"
+#include "pointer/cursor_values.h"
 #include "pointer/image_pointer_reader.h"
 
 struct PngCodec {
@@ -26,4 +26,4 @@ struct PngCodec {
                                  std::size_t& size);
 };
 
-#endif  // VEK2C_CLI_PNG_CODEC_H
+#endif  // VEK2C_POINTER_PNG_CODEC_H

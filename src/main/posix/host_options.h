@@ -2,8 +2,8 @@
 // `--version`, each as the only argument. They are handled here, before the
 // core runs, so the DOS programs keep treating every argument as a file name,
 // and on POSIX any other argument beginning with '-' is still one.
-#ifndef VEK2C_PLATFORM_POSIX_HOST_OPTIONS_H
-#define VEK2C_PLATFORM_POSIX_HOST_OPTIONS_H
+#ifndef VEK2C_MAIN_POSIX_HOST_OPTIONS_H
+#define VEK2C_MAIN_POSIX_HOST_OPTIONS_H
 
 struct HostProgram {
   const char* name;   // the command's name, as `--version` and messages show it
@@ -15,4 +15,4 @@ struct HostProgram {
 // written) and returns true. Otherwise returns false and prints nothing.
 bool handleHostOption(int argc, const char* const argv[], const HostProgram& program, int& status);
 
-#endif  // VEK2C_PLATFORM_POSIX_HOST_OPTIONS_H
+#endif  // VEK2C_MAIN_POSIX_HOST_OPTIONS_H

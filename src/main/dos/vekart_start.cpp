@@ -1,7 +1,7 @@
 // The entry of VEKART.COM, called by start.S; returns the exit status. DOS
 // has no PNG codec.
 #include "cli/vekart_main.h"
-#include "platform/dos/command_tail.h"
+#include "main/dos/command_tail.h"
 
 extern "C" int dosStart() {
   return runWithCommandTail(

@@ -1,4 +1,4 @@
-#include "pointer/initialiser_reader.h"
+#include "pointer/pointer_source_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console_text.h"
-#include "convert/pointer_source.h"
+#include "pointer/pointer_source_writer.h"
 #include "filename/file_name_parts.h"
 #include "row_label.h"
 

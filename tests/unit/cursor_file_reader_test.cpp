@@ -1,4 +1,4 @@
-#include "convert/cursor_reader.h"
+#include "pointer/cursor_file_reader.h"
 
 #include <gtest/gtest.h>
 
