@@ -1,15 +1,19 @@
 # VEK2C.ZIP, the distribution for DOS users: `cmake --build build --target dos-zip`.
 # It holds the DOS programs, a short guide and the examples, each under a valid
-# DOS 8.3 name.
+# DOS 8.3 name. The target's property VEK2C_IMAGE names the zip.
 
 find_program(VEK2C_ZIP zip)
-if(NOT VEK2C_DOS_COM OR NOT VEK2C_ZIP)
+if(NOT TARGET vek2c_com OR NOT VEK2C_ZIP)
   message(STATUS "VEK2C.ZIP: VEK2C.COM or zip is missing, the DOS zip cannot be made")
   return()
 endif()
 
-set(dos_programs ${VEK2C_DOS_COM} ${VEKART_DOS_COM})
 set(dos_program_targets vek2c_com vekart_com)
+set(dos_programs)
+foreach(program IN LISTS dos_program_targets)
+  get_target_property(image ${program} VEK2C_IMAGE)
+  list(APPEND dos_programs ${image})
+endforeach()
 
 set(zip_folder ${CMAKE_BINARY_DIR}/dos-zip)
 configure_file(${PROJECT_SOURCE_DIR}/dist/dos/README.TXT.in ${zip_folder}/README.TXT @ONLY
@@ -33,15 +37,16 @@ foreach(example IN LISTS examples)
   endif()
 endforeach()
 
-set(VEK2C_DOS_ZIP ${CMAKE_BINARY_DIR}/VEK2C.ZIP CACHE INTERNAL "")
-add_custom_command(OUTPUT ${VEK2C_DOS_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_folder}/files ${VEK2C_DOS_ZIP}
+set(dos_zip ${CMAKE_BINARY_DIR}/VEK2C.ZIP)
+add_custom_command(OUTPUT ${dos_zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_folder}/files ${dos_zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_folder}/files/EXAMPLES
   COMMAND ${CMAKE_COMMAND} -E copy ${dos_programs} ${zip_folder}/README.TXT ${zip_folder}/files
   COMMAND ${CMAKE_COMMAND} -E copy ${examples} ${zip_folder}/files/EXAMPLES
-  COMMAND ${CMAKE_COMMAND} -E chdir files ${VEK2C_ZIP} -q -X -D -r ${VEK2C_DOS_ZIP} .
+  COMMAND ${CMAKE_COMMAND} -E chdir files ${VEK2C_ZIP} -q -X -D -r ${dos_zip} .
   WORKING_DIRECTORY ${zip_folder}
   DEPENDS ${dos_programs} ${dos_program_targets} ${zip_folder}/README.TXT ${examples}
   COMMENT "DOS: packing VEK2C.ZIP"
   VERBATIM)
-add_custom_target(dos-zip DEPENDS ${VEK2C_DOS_ZIP})
+add_custom_target(dos-zip DEPENDS ${dos_zip})
+set_target_properties(dos-zip PROPERTIES VEK2C_IMAGE ${dos_zip})

@@ -1,7 +1,7 @@
 #include "cli/vekart_main.h"
 #include "cli/vekart_usage.h"
 #include "main/posix/host_options.h"
-#include "platform/posix/png_pointer_codec.h"
+#include "platform/libpng/png_pointer_codec.h"
 
 int main(int argc, char* argv[]) {
   int status = 0;

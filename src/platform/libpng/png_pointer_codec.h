@@ -1,11 +1,11 @@
 // The PNG codec of the POSIX build, over libpng: a pointer as an RGBA image,
 // transparent, black, white and magenta (inverted), with its hot spot in a
 // tEXt chunk of the keyword Hotspot and the text X,Y.
-#ifndef VEK2C_PLATFORM_POSIX_PNG_POINTER_CODEC_H
-#define VEK2C_PLATFORM_POSIX_PNG_POINTER_CODEC_H
+#ifndef VEK2C_PLATFORM_LIBPNG_PNG_POINTER_CODEC_H
+#define VEK2C_PLATFORM_LIBPNG_PNG_POINTER_CODEC_H
 
 #include "pointer/png_codec.h"
 
 extern const PngCodec kPngPointerCodec;
 
-#endif  // VEK2C_PLATFORM_POSIX_PNG_POINTER_CODEC_H
+#endif  // VEK2C_PLATFORM_LIBPNG_PNG_POINTER_CODEC_H

@@ -1,4 +1,4 @@
-#include "platform/posix/png_pointer_codec.h"
+#include "platform/libpng/png_pointer_codec.h"
 
 #include <png.h>
 
