@@ -206,12 +206,19 @@ class Core {
     return FILE_KINDS[this.exports.recognise_file(this.putData(bytes))];
   }
 
+  // Whether an image of width x height pixels can show a pointer, by the
+  // core's rules for a PNG image: null when it can, else { error }.
+  imageSizeProblem(width, height) {
+    return this.exports.begin_image(width, height) === 1 ? null : { error: this.output() };
+  }
+
   // The pointer that an image's pixels { width, height, rgba } show, by the
   // core's rules for a PNG image, a row at a time; the hot spot is 0,0.
   // Returns { pointer } or { error }.
   readImage({ width, height, rgba }) {
+    const sizeProblem = this.imageSizeProblem(width, height);
+    if (sizeProblem) return sizeProblem;
     const failed = () => ({ error: this.output() });
-    if (this.exports.begin_image(width, height) !== 1) return failed();
     const rowSize = width * 4;
     for (let y = 0; y < height; y += 1) {
       this.memory().set(rgba.subarray(y * rowSize, (y + 1) * rowSize), this.exports.data_buffer());

@@ -21,33 +21,38 @@ function crc32(bytes) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
-// The chunks of a PNG file: { type, data, end } in file order, end being the
-// offset after the chunk's CRC. Stops at a chunk that runs past the file.
-function pngChunks(bytes) {
-  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-  const chunks = [];
-  let at = PNG_SIGNATURE_SIZE;
-  while (at + 12 <= bytes.length) {
-    const length = view.getUint32(at);
-    const end = at + 12 + length;
-    if (end > bytes.length) break;
-    const type = String.fromCharCode(...bytes.subarray(at + 4, at + 8));
-    chunks.push({ type, data: bytes.subarray(at + 8, at + 8 + length), end });
-    at = end;
-  }
-  return chunks;
+// A chunk is the length of its data (4 bytes, big-endian), its type (4
+// letters), the data, and the CRC of the type and the data (4 bytes).
+const PNG_CHUNK_FRAME_SIZE = 12;
+const PNG_TEXT_TYPE = bytesOfText('tEXt');
+
+// Whether `bytes` hold `expected` from offset `at` on.
+function holdsAt(bytes, at, expected) {
+  return at + expected.length <= bytes.length && expected.every((byte, i) => bytes[at + i] === byte);
+}
+
+// The width and height that a PNG file's header gives, { width, height }, or
+// null when the file does not start with one. The header is the IHDR chunk
+// right after the signature, its data starting with the width and the
+// height, each 4 bytes big-endian; so the first bytes of a file are enough.
+function pngImageSize(bytes) {
+  const at = PNG_SIGNATURE_SIZE;
+  if (bytes.length < at + 16 || !holdsAt(bytes, at + 4, bytesOfText('IHDR'))) return null;
+  const view = new DataView(bytes.buffer, bytes.byteOffset, at + 16);
+  return { width: view.getUint32(at + 8), height: view.getUint32(at + 12) };
 }
 
 // The PNG with a tEXt chunk of `keyword` and `text` right after its header.
 function withTextChunk(png, keyword, text) {
   const data = bytesOfText(`${keyword}\0${text}`);
-  const chunk = new Uint8Array(12 + data.length);
+  const chunk = new Uint8Array(PNG_CHUNK_FRAME_SIZE + data.length);
   const view = new DataView(chunk.buffer);
   view.setUint32(0, data.length);
-  chunk.set(bytesOfText('tEXt'), 4);
+  chunk.set(PNG_TEXT_TYPE, 4);
   chunk.set(data, 8);
   view.setUint32(8 + data.length, crc32(chunk.subarray(4, 8 + data.length)));
-  const headerEnd = pngChunks(png)[0].end;
+  const headerSize = new DataView(png.buffer, png.byteOffset).getUint32(PNG_SIGNATURE_SIZE);
+  const headerEnd = PNG_SIGNATURE_SIZE + PNG_CHUNK_FRAME_SIZE + headerSize;
   const result = new Uint8Array(png.length + chunk.length);
   result.set(png.subarray(0, headerEnd));
   result.set(chunk, headerEnd);
@@ -55,13 +60,21 @@ function withTextChunk(png, keyword, text) {
   return result;
 }
 
-// The text of the first tEXt chunk of `keyword`, or null.
+// The text of the first tEXt chunk of `keyword`, or null; the search ends at
+// a chunk that runs past the file. It copies nothing before it finds the
+// chunk, so that a file of a great many chunks costs little time.
 function readTextChunk(png, keyword) {
-  for (const chunk of pngChunks(png)) {
-    if (chunk.type !== 'tEXt') continue;
-    const text = latin1.decode(chunk.data);
-    const zero = text.indexOf('\0');
-    if (zero >= 0 && text.slice(0, zero) === keyword) return text.slice(zero + 1);
+  const view = new DataView(png.buffer, png.byteOffset, png.byteLength);
+  const prefix = bytesOfText(`${keyword}\0`);
+  const textType = new DataView(PNG_TEXT_TYPE.buffer).getUint32(0);
+  for (let at = PNG_SIGNATURE_SIZE; at + PNG_CHUNK_FRAME_SIZE <= png.length;) {
+    const data = at + 8;
+    const end = data + view.getUint32(at);
+    if (end + 4 > png.length) break;
+    if (view.getUint32(at + 4) === textType && end - data >= prefix.length && holdsAt(png, data, prefix)) {
+      return latin1.decode(png.subarray(data + prefix.length, end));
+    }
+    at = end + 4;
   }
   return null;
 }

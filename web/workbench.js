@@ -17,6 +17,10 @@ function extensionOf(fileName) {
   return dot > 0 ? fileName.slice(dot + 1).toUpperCase() : '';
 }
 
+async function bytesOf(blob) {
+  return new Uint8Array(await blob.arrayBuffer());
+}
+
 function download(bytes, fileName, type) {
   const url = URL.createObjectURL(new Blob([bytes], { type }));
   const link = document.createElement('a');
@@ -208,9 +212,20 @@ class Workbench {
 
   // ---- opening ----
 
+  // Only the file opened last is shown: opening another one aborts the open
+  // in progress, however far its reading or decoding has got.
   async open(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const result = await this.read(file.name, bytes);
+    this.opening?.abort();
+    const opening = new AbortController();
+    this.opening = opening;
+    let result;
+    try {
+      result = await this.read(file, opening.signal);
+      opening.signal.throwIfAborted();
+    } catch (error) {
+      if (opening.signal.aborted) return;
+      throw error;
+    }
     if (result.error) {
       this.say(result.error);
       return;
@@ -222,20 +237,39 @@ class Workbench {
     this.change(result.pointer, problem ? this.name : stem);
   }
 
+  // The most bytes of a PNG image the workbench reads: the largest image of a
+  // pointer stored uncompressed at 16 bits a channel, twice over for whatever
+  // other chunks it carries. A larger file is refused unread.
+  get largestPngFile() {
+    const side = POINTER_SIZE * this.core.largestImageScale;
+    return 2 * side * side * 8;
+  }
+
   // Reads an opened file: { pointer, note } or { error }. A cursor file is
-  // told by its extension, as vek2c finds it; every other kind by its content.
-  async read(fileName, bytes) {
-    if (extensionOf(fileName) === 'VEK') return this.readVek(fileName, bytes);
-    const kind = this.core.recognise(bytes);
-    if (kind !== 'png' && bytes.length > this.core.fileCapacity) return this.tooLarge(fileName);
+  // told by its extension, as vek2c finds it; every other kind by its first
+  // bytes. Only a PNG image is ever larger than the core's buffer, and it is
+  // read whole only once its header shows a size a pointer can have.
+  async read(file, signal) {
+    const capacity = this.core.fileCapacity;
+    const isVek = extensionOf(file.name) === 'VEK';
+    if (isVek && file.size > capacity) return this.tooLarge(file.name);
+    if (file.size > this.largestPngFile) {
+      return {
+        error: `${file.name} is too large for any pointer: the workbench opens PNG images of up to ${this.largestPngFile} bytes and other files of up to ${capacity} bytes.`,
+      };
+    }
+    const head = await bytesOf(file.slice(0, capacity));
+    if (isVek) return this.readVek(file.name, head);
+    const kind = this.core.recognise(head);
+    if (kind !== 'png' && file.size > capacity) return this.tooLarge(file.name);
     const read = {
-      png: () => this.readPng(fileName, bytes),
-      'windows-cursor': () => this.core.readWindowsCursor(bytes),
-      'pointer-source': () => this.core.readPointerSource(bytes),
-      art: () => this.core.readArt(latin1.decode(bytes)),
+      png: () => this.readPng(file, head, signal),
+      'windows-cursor': () => this.core.readWindowsCursor(head),
+      'pointer-source': () => this.core.readPointerSource(head),
+      art: () => this.core.readArt(latin1.decode(head)),
     }[kind];
     const result = await read();
-    return result.error ? { error: `${fileName}: ${result.error}` } : result;
+    return result.error ? { error: `${file.name}: ${result.error}` } : result;
   }
 
   tooLarge(fileName) {
@@ -250,14 +284,23 @@ class Workbench {
     return read.error ? { error: `${fileName}: ${read.error}` } : read;
   }
 
-  async readPng(fileName, bytes) {
+  // The header's size is checked before anything is decoded, so that an
+  // image no pointer has costs neither the time nor the memory of its pixels.
+  async readPng(file, head, signal) {
+    const undecodable = { error: 'the browser cannot decode this PNG image.' };
+    const size = pngImageSize(head);
+    if (!size) return undecodable;
+    const sizeProblem = this.core.imageSizeProblem(size.width, size.height);
+    if (sizeProblem) return sizeProblem;
+    const bytes = file.size > head.length ? await bytesOf(file) : head;
+    signal.throwIfAborted();
     const image = await decodePng(bytes);
-    if (!image) return { error: 'the browser cannot decode this PNG image.' };
+    if (!image) return undecodable;
     const read = this.core.readImage(image);
     if (read.error) return read;
     const hotText = readTextChunk(bytes, PNG_HOTSPOT_KEYWORD);
     if (hotText === null) {
-      return { pointer: read.pointer, note: `${fileName}: no Hotspot text; the hot spot is 0,0.` };
+      return { pointer: read.pointer, note: `${file.name}: no Hotspot text; the hot spot is 0,0.` };
     }
     const hot = this.core.readHotSpotText(hotText);
     if (!hot) return { error: 'the Hotspot text must be X,Y, each from -16 to 16' };
