@@ -22,10 +22,9 @@ vek2c_cross_objects(dos_shared_objects dos ${VEK2C_DOS_CXX} "${dos_flags}"
                     ${VEK2C_CORE_FOLDERS} platform/dos main/dos)
 
 # vek2c_add_dos_com(NAME ENTRY): builds NAME.COM from the shared objects and
-# its entry, src/main/dos/ENTRY.
+# its entry, the source ENTRY (a full path), compiled as a part of src/main/dos.
 function(vek2c_add_dos_com name entry)
-  vek2c_cross_sources(entry_object dos ${VEK2C_DOS_CXX} "${dos_flags}" main/dos
-                      ${dos_entry_dir}/${entry})
+  vek2c_cross_sources(entry_object dos ${VEK2C_DOS_CXX} "${dos_flags}" main/dos ${entry})
   set(elf ${PROJECT_BINARY_DIR}/dos/${name}.elf)
   set(image ${PROJECT_BINARY_DIR}/${name}.COM)
   add_custom_command(OUTPUT ${image}
@@ -40,5 +39,5 @@ function(vek2c_add_dos_com name entry)
   set_target_properties(${target}_com PROPERTIES VEK2C_IMAGE ${image})
 endfunction()
 
-vek2c_add_dos_com(VEK2C vek2c_start.cpp)
-vek2c_add_dos_com(VEKART vekart_start.cpp)
+vek2c_add_dos_com(VEK2C ${dos_entry_dir}/vek2c_start.cpp)
+vek2c_add_dos_com(VEKART ${dos_entry_dir}/vekart_start.cpp)

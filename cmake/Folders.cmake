@@ -121,14 +121,14 @@ function(vek2c_include_flags out folder host)
 endfunction()
 
 # vek2c_cross_sources(OUT HOST COMPILER FLAGS FOLDER source...): compiles each
-# source (a path under src/) with COMPILER, the list FLAGS, FOLDER's include
-# roots and HOST's configuration, one object each under build/HOST/; OUT gets
-# the objects.
+# source (a full path in the source tree) with COMPILER, the list FLAGS,
+# FOLDER's include roots and HOST's configuration, one object each under
+# build/HOST/; OUT gets the objects.
 function(vek2c_cross_sources out host compiler flags folder)
   vek2c_include_flags(includes ${folder} ${host})
   set(objects)
   foreach(source IN LISTS ARGN)
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${source})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
     set(object ${PROJECT_BINARY_DIR}/${host}/${relative}.o)
     get_filename_component(object_dir ${object} DIRECTORY)
     file(MAKE_DIRECTORY ${object_dir})
@@ -136,7 +136,7 @@ function(vek2c_cross_sources out host compiler flags folder)
       COMMAND ${compiler} ${flags} ${includes} -MD -MF ${object}.d -c ${source} -o ${object}
       DEPENDS ${source}
       DEPFILE ${object}.d
-      COMMENT "${host}: compiling src/${relative}"
+      COMMENT "${host}: compiling ${relative}"
       VERBATIM)
     list(APPEND objects ${object})
   endforeach()

@@ -1,29 +1,28 @@
 #!/usr/bin/env bash
-# Runs the end-to-end cases with VEK2C.COM and VEKART.COM under DOSBox,
-# headless, all in one DOSBox start. The batch file mounts each case's tree as
-# a drive, runs the case's program there, and unmounts it again; the programs,
-# the batch file and the outputs sit on drive Y:. Standard error stays on the
-# DOS console: the DOS shell cannot redirect it.
-# usage: run_dos_cases.sh VEK2C.COM VEKART.COM CASE_DIR...
+# Runs the end-to-end cases with the DOS programs (VEK2C.COM, VEKART.COM and
+# the test build VEKFAULT.COM) under DOSBox, headless, all in one DOSBox start.
+# The batch file mounts each case's tree as a drive, runs the case's program
+# there, and unmounts it again; the programs, the batch file and the outputs
+# sit on drive Y:. Standard error stays on the DOS console: the DOS shell
+# cannot redirect it.
+# usage: run_dos_cases.sh PROGRAM.COM... CASE_DIR...
 set -u
 here=$(dirname "$(realpath "$0")")
 . "$here/case_lib.sh"
 . "$here/../support/dosbox.sh"
-vek2c=$(realpath "$1")
-vekart=$(realpath "$2")
-shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tools/OUT"
 
 cases=()
-for case_dir in "$@"; do
-  case_dir=$(realpath "$case_dir")
+for argument in "$@"; do
+  if [[ $argument == *.COM ]]; then
+    cp "$argument" "$work/tools/$(basename "$argument")"
+    continue
+  fi
+  case_dir=$(realpath "$argument")
   [ -e "$case_dir/posix-only" ] || cases+=("$case_dir")
 done
-
-mkdir -p "$work/tools/OUT"
-cp "$vek2c" "$work/tools/VEK2C.COM"
-cp "$vekart" "$work/tools/VEKART.COM"
 batch="@ECHO OFF\r\n"
 for i in "${!cases[@]}"; do
   case_dir=${cases[$i]}

@@ -1,10 +1,11 @@
-// The platform services on MS-DOS, each one INT 21h call. Pointers are offsets
-// in the one segment of a .COM program, so DS:DX is the address itself.
+// The platform services on MS-DOS, each one INT 21h call or a few. Pointers are
+// offsets in the one segment of a .COM program, so DS:DX is the address itself.
 #include <cstdint>
 
+#include "freestanding/ascii.h"
+#include "freestanding/copy_bytes.h"
 #include "freestanding/text_length.h"
 #include "os/os.h"
-#include "freestanding/ascii.h"
 
 namespace os {
 namespace {
@@ -18,13 +19,13 @@ struct Registers {
   std::uint16_t si = 0;
 };
 
-// Calls INT 21h; returns false when DOS sets the carry flag. AX and DX come
-// back in `r`.
+// Calls INT 21h; returns false when DOS sets the carry flag. AX, CX and DX
+// come back in `r`.
 bool callDos(Registers& r) {
   bool carry;
   asm volatile("int $0x21"
-               : "+a"(r.ax), "+d"(r.dx), "=@ccc"(carry)
-               : "b"(r.bx), "c"(r.cx), "D"(r.di), "S"(r.si)
+               : "+a"(r.ax), "+c"(r.cx), "+d"(r.dx), "=@ccc"(carry)
+               : "b"(r.bx), "D"(r.di), "S"(r.si)
                : "memory");
   return !carry;
 }
@@ -59,6 +60,86 @@ void setTransferArea(FindRecord& record) {
   callDos(r);
 }
 
+bool renameFile(const char* from, const char* to) {
+  Registers r{0x5600, 0, 0, offsetOf(from), offsetOf(to)};
+  return callDos(r);
+}
+
+// No longer path reaches DOS.
+constexpr std::uint16_t kPathSize = 128;
+
+// What a Ctrl-C must clean up before the program ends: the temporary file
+// being written (its handle while it is open, its name until it is deleted or
+// has replaced its target), and during a replacement the old file under its
+// second name. DOS issues INT 23h only from within one of its calls, and each
+// call is an asm statement that clobbers memory, so the handler finds these
+// as they stand between two calls. An empty name: nothing there.
+Handle temporaryHandle = kNoHandle;
+char temporaryName[kPathSize];
+char parkedName[kPathSize];
+// Set while the old file is under its second name and the new one is not yet
+// in its place: where the old file goes back to.
+const char* parkedTarget = nullptr;
+bool breakHandlerInstalled = false;
+
+// A path that no longer names the temporary file.
+void forgetTemporary(const char* path) {
+  if (equalIgnoringAsciiCase(path, temporaryName)) {
+    temporaryName[0] = '\0';
+  }
+}
+
+constexpr std::uint8_t kBreakStatus = 1;  // a file was not converted
+
+}  // namespace
+
+// The INT 23h handler's work: closes and deletes the temporary file, puts an
+// old file that was given its second name back (or deletes it once the new one
+// has taken its place), and ends the program. DOS allows every INT 21h call
+// here; INT 23h raised again on the way starts the same steps over, which do
+// no harm twice. DOS restores the INT 23h vector from the program segment
+// prefix when the program ends.
+extern "C" [[noreturn]] [[gnu::used]] void endAfterBreak() {
+  if (temporaryHandle != kNoHandle) {
+    closeFile(temporaryHandle);
+  }
+  if (temporaryName[0] != '\0') {
+    deleteFile(temporaryName);
+  }
+  if (parkedTarget != nullptr) {
+    renameFile(parkedName, parkedTarget);
+  } else if (parkedName[0] != '\0') {
+    deleteFile(parkedName);
+  }
+  Registers r{0x4c00 | kBreakStatus};
+  callDos(r);
+  __builtin_unreachable();
+}
+
+namespace {
+
+// Entered through INT 23h with the registers of the interrupted DOS call; in a
+// .COM program SS is the program's segment, but DS and ES are set again here.
+[[gnu::naked]] void breakHandler() {
+  asm("movw %cs, %ax\n\t"
+      "movw %ax, %ds\n\t"
+      "movw %ax, %es\n\t"
+      "movzwl %sp, %esp\n\t"
+      "cld\n\t"
+      "calll endAfterBreak");
+}
+
+// Before the first temporary file: Ctrl-C goes to breakHandler.
+void installBreakHandler() {
+  if (!breakHandlerInstalled) {
+    const auto handler =
+        static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(&breakHandler));
+    Registers r{0x2523, 0, 0, handler};
+    callDos(r);
+    breakHandlerInstalled = true;
+  }
+}
+
 }  // namespace
 
 Handle openForReading(const char* path) {
@@ -82,20 +163,26 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 
 bool closeFile(Handle handle) {
   Registers r{0x3e00, static_cast<std::uint16_t>(handle)};
-  return callDos(r);
+  const bool closed = callDos(r);
+  if (handle == temporaryHandle) {
+    temporaryHandle = kNoHandle;
+  }
+  return closed;
 }
 
 bool deleteFile(const char* path) {
   Registers r{0x4100, 0, 0, offsetOf(path)};
-  return callDos(r);
+  if (!callDos(r)) {
+    return false;
+  }
+  forgetTemporary(path);
+  return true;
 }
 
 namespace {
 
 // DOS's true name of a path: drive, full directory and name, in capitals.
-constexpr std::uint16_t kTrueNameSize = 128;
-
-bool trueName(const char* path, char (&name)[kTrueNameSize]) {
+bool trueName(const char* path, char (&name)[kPathSize]) {
   Registers r{0x6000, 0, 0, 0, offsetOf(name), offsetOf(path)};
   return callDos(r);
 }
@@ -103,8 +190,8 @@ bool trueName(const char* path, char (&name)[kTrueNameSize]) {
 }  // namespace
 
 bool pathsNameOneFile(const char* a, const char* b) {
-  char nameA[kTrueNameSize];
-  char nameB[kTrueNameSize];
+  char nameA[kPathSize];
+  char nameB[kPathSize];
   return trueName(a, nameA) && trueName(b, nameB) && equalIgnoringAsciiCase(nameA, nameB);
 }
 
@@ -112,24 +199,76 @@ bool isTerminal(Handle handle) {
   return isDevice(handle);
 }
 
+namespace {
+
+// "Create unique file" adds a name of eight characters and no extension to a
+// directory that ends in a backslash; ".\" names the current one. The old
+// file's second name adds this extension to it: both are free names that no
+// cursor-file search matches.
+constexpr std::uint16_t kTemporaryNameLength = 2 + 8;
+constexpr char kParkedExtension[] = ".OLD";
+static_assert(kTemporaryNameLength + sizeof kParkedExtension - 1 <= kTemporaryNameLimit,
+              "the temporary names must fit their limit");
+
+constexpr std::uint16_t kReadOnly = 0x01;
+constexpr std::uint16_t kVolumeLabel = 0x08;
+constexpr std::uint16_t kDirectory = 0x10;
+
+}  // namespace
+
 Handle createTemporaryFile(char* path) {
-  // "Create unique file" adds a name of eight characters and no extension to
-  // a directory that ends in a backslash; ".\" names the current one.
   char* end = path + textLength(path);
+  if (end - path + kTemporaryNameLimit >= kPathSize) {
+    return kNoHandle;
+  }
   if (end == path || (end[-1] != '\\' && end[-1] != '/')) {
     *end++ = '.';
     *end++ = '\\';
     *end = '\0';
   }
+  installBreakHandler();
   Registers r{0x5a00, 0, 0, offsetOf(path)};  // attribute 0: an ordinary file
-  return callDos(r) ? static_cast<Handle>(r.ax) : kNoHandle;
+  if (!callDos(r)) {
+    return kNoHandle;
+  }
+  temporaryHandle = static_cast<Handle>(r.ax);
+  copyBytes(temporaryName, path, textLength(path) + 1);
+  return temporaryHandle;
 }
 
 bool replaceFile(const char* from, const char* to) {
-  // DOS renames only to a free name. A device name cannot be deleted or made.
-  deleteFile(to);
-  Registers r{0x5600, 0, 0, offsetOf(from), offsetOf(to)};
-  return callDos(r);
+  // DOS renames only to a free name. An existing file first takes a second
+  // temporary name and is deleted only once the new file has its name; when
+  // the new one cannot take it, the old one gets it back. A read-only file,
+  // which DOS would not delete, is not replaced, nor is a directory; a device
+  // name cannot be renamed or made.
+  Registers attributes{0x4300, 0, 0, offsetOf(to)};
+  if (callDos(attributes)) {
+    const std::size_t length = textLength(from);
+    if ((attributes.cx & (kReadOnly | kVolumeLabel | kDirectory)) != 0 ||
+        length + sizeof kParkedExtension > kPathSize) {
+      return false;
+    }
+    copyBytes(parkedName, from, length);
+    copyBytes(parkedName + length, kParkedExtension, sizeof kParkedExtension);
+    if (!renameFile(to, parkedName)) {
+      parkedName[0] = '\0';
+      return false;
+    }
+    parkedTarget = to;
+  }
+  const bool replaced = renameFile(from, to);
+  if (replaced) {
+    forgetTemporary(from);
+  } else if (parkedTarget != nullptr) {
+    renameFile(parkedName, to);
+  }
+  parkedTarget = nullptr;
+  if (replaced && parkedName[0] != '\0') {
+    deleteFile(parkedName);
+  }
+  parkedName[0] = '\0';
+  return replaced;
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
