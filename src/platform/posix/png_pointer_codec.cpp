@@ -267,10 +267,14 @@ bool decode(Source& source, Found& found) {
   int count = 0;
   png_get_text(png, info, &texts, &count);
   for (int i = 0; i < count && !found.hotSpot; ++i) {
-    if (std::strcmp(texts[i].key, kHotSpotKeyword) == 0) {
+    const png_text& entry = texts[i];
+    if (std::strcmp(entry.key, kHotSpotKeyword) == 0) {
+      // libpng gives an iTXt text's length in itxt_length, text_length 0.
+      const std::size_t length =
+          entry.compression >= PNG_ITXT_COMPRESSION_NONE ? entry.itxt_length : entry.text_length;
       found.hotSpot = true;
-      found.hotSpotText = readHotSpotPair(reinterpret_cast<const unsigned char*>(texts[i].text),
-                                          texts[i].text_length, found.hotSpotPair);
+      found.hotSpotText = readHotSpotPair(reinterpret_cast<const unsigned char*>(entry.text),
+                                          length, found.hotSpotPair);
     }
   }
   png_destroy_read_struct(&png, &info, nullptr);
