@@ -1,13 +1,13 @@
 #include "platform/libpng/png_pointer_codec.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "os/os.h"
 #include "pointer/hot_spot_text.h"
@@ -17,35 +17,47 @@ namespace {
 
 constexpr char kHotSpotKeyword[] = "Hotspot";
 constexpr std::uint32_t kChannels = 4;
+constexpr char kNoMemory[] = "there is not enough memory to read the PNG image";
 
-bool readWholeFile(const char* path, std::vector<png_byte>& bytes) {
-  const os::Handle handle = os::openForReading(path);
-  if (handle == os::kNoHandle) {
-    return false;
-  }
-  png_byte block[4096];
-  std::uint16_t done = 0;
-  bool read = true;
-  while ((read = os::readBytes(handle, block, sizeof block, done)) && done != 0) {
-    bytes.insert(bytes.end(), block, block + done);
-  }
-  os::closeFile(handle);
-  return read;
+// The largest PNG file read: room for the most image data a pointer can take,
+// 1024 x 1024 pixels of 16-bit RGBA stored uncompressed (about 8 MiB), and
+// for its other chunks.
+constexpr off_t kFileLimit = off_t{16} << 20;
+// The largest chunk other than image data, far above any palette and any
+// text a pointer's image carries. It is also libpng's limit on the memory
+// one chunk may take, a compressed text's once inflated included.
+constexpr png_uint_32 kChunkLimit = png_uint_32{64} << 10;
+// The most texts libpng keeps (the image holds them until it is closed).
+constexpr png_uint_32 kChunkCacheLimit = 32;
+// The image data that may still be read once every row has come: far more than
+// the end of the compressed stream (its last block's end and check value)
+// takes; a stream that goes on is inflated no further than this.
+constexpr png_uint_32 kTrailLimit = 1024;
+
+// The chunks read besides the critical ones and tRNS, which libpng always
+// reads: the texts, where the Hotspot text is. Five bytes a name.
+constexpr char kTextChunks[] = "tEXt\0zTXt\0iTXt";
+constexpr int kTextChunkCount = sizeof kTextChunks / 5;
+
+constexpr png_uint_32 chunkType(const char (&name)[5]) {
+  return png_uint_32{static_cast<png_byte>(name[0])} << 24 |
+         png_uint_32{static_cast<png_byte>(name[1])} << 16 |
+         png_uint_32{static_cast<png_byte>(name[2])} << 8 | static_cast<png_byte>(name[3]);
 }
 
-struct Source {
-  const png_byte* bytes;
-  std::size_t size;
-  std::size_t position;
-};
+constexpr png_uint_32 kHeaderChunk = chunkType("IHDR");
+constexpr png_uint_32 kImageDataChunk = chunkType("IDAT");
 
-void readFromMemory(png_structp png, png_bytep data, png_size_t length) {
-  Source& source = *static_cast<Source*>(png_get_io_ptr(png));
-  if (source.size - source.position < length) {
-    png_error(png, "the image is cut short");
+// The pixels of one image as RGBA rows, the largest a pointer can be; the
+// image read or the one to be written.
+png_byte pixels[std::size_t{kLargestImageSide} * kLargestImageSide * kChannels];
+png_bytep rows[kLargestImageSide];
+
+// Points the rows into `pixels`, each `width` pixels long.
+void layOutRows(png_uint_32 width, png_uint_32 height) {
+  for (png_uint_32 y = 0; y < height; ++y) {
+    rows[y] = pixels + static_cast<std::size_t>(y) * width * kChannels;
   }
-  std::memcpy(data, source.bytes + source.position, length);
-  source.position += length;
 }
 
 // libpng's own messages stay off the console: a failure ends in the long jump
@@ -55,6 +67,20 @@ void failSilently(png_structp png, png_const_charp) {
 }
 
 void ignoreWarning(png_structp, png_const_charp) {}
+
+// libpng's memory, from malloc. A failure is noted in the bool that
+// png_get_mem_ptr gives: libpng goes on without a chunk it found no room for.
+png_voidp allocate(png_structp png, png_alloc_size_t size) {
+  png_voidp block = std::malloc(size);
+  if (block == nullptr) {
+    *static_cast<bool*>(png_get_mem_ptr(png)) = true;
+  }
+  return block;
+}
+
+void release(png_structp, png_voidp block) {
+  std::free(block);
+}
 
 class Problem {
  public:
@@ -66,133 +92,290 @@ class Problem {
     va_start(args, format);
     std::vsnprintf(text_, size_, format, args);
     va_end(args);
+    isSet_ = true;
     return false;
   }
+
+  bool isSet() const { return isSet_; }
 
  private:
   char* text_;
   std::size_t size_;
+  bool isSet_ = false;
 };
 
-// The pixels as RGBA rows, whatever the image's own format.
-struct Image {
-  png_uint_32 width = 0;
-  png_uint_32 height = 0;
-  std::vector<png_byte> pixels;
-  std::string hotSpot;
-  bool hotSpotFound = false;
+// Where the image's bytes come from, and what reading them has shown so far.
+struct Source {
+  const png_byte* bytes;  // the whole file, or nullptr to read from `file`
+  std::size_t size;
+  std::size_t position;
+  os::Handle file;
+  ImagePointerReader& reader;
+  Problem& problem;
+  png_uint_32 side = 0;         // the image's width and height, once its header is read
+  png_uint_32 rowsLeft = 0;     // rows still to be decoded, over all passes
+  png_uint_32 trailLength = 0;  // image data read once no row was left
+  bool outOfMemory = false;
 };
 
-// Decodes with libpng, which reports its errors by a long jump: nothing here
-// that owns memory is created after setjmp.
-bool decode(const png_byte* bytes, std::size_t size, Image& image, ImagePointerReader& reader,
-            Problem& problem) {
-  png_structp png =
-      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
+// The rows an image of `height` rows is stored in, interlaced or not; every
+// pass holds rows, as a pointer's image is at least 16 pixels wide and high.
+png_uint_32 storedRows(png_uint_32 height, bool interlaced) {
+  if (!interlaced) {
+    return height;
+  }
+  png_uint_32 count = 0;
+  for (int pass = 0; pass < 7; ++pass) {
+    count += PNG_PASS_ROWS(height, pass);
+  }
+  return count;
+}
+
+// Ends the reading, the reason set.
+[[noreturn]] void refuse(png_structp png) {
+  png_error(png, "refused");
+}
+
+bool isChunkName(const png_byte* type) {
+  for (int i = 0; i < 4; ++i) {
+    const int letter = type[i] | 0x20;
+    if (letter < 'a' || letter > 'z') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Fills data[0, length) with the next bytes of the image.
+void fetch(png_structp png, Source& source, png_bytep data, std::size_t length) {
+  if (source.bytes != nullptr) {
+    if (source.size - source.position < length) {
+      png_error(png, "cut short");
+    }
+    std::memcpy(data, source.bytes + source.position, length);
+    source.position += length;
+    return;
+  }
+  while (length != 0) {
+    const std::uint16_t part = length < 0x8000 ? static_cast<std::uint16_t>(length) : 0x8000;
+    std::uint16_t done = 0;
+    if (!os::readBytes(source.file, data, part, done)) {
+      source.problem.set("the file cannot be read");
+      refuse(png);
+    }
+    if (done == 0) {
+      png_error(png, "cut short");
+    }
+    data += done;
+    length -= done;
+  }
+}
+
+// Every byte libpng reads comes through here, which refuses the image as soon
+// as what it holds cannot be a pointer's, before libpng takes memory or time
+// for it: at a size in the header that no pointer has, at a chunk too large,
+// at image data that go on once every row has come.
+void readChecked(png_structp png, png_bytep data, png_size_t length) {
+  Source& source = *static_cast<Source*>(png_get_io_ptr(png));
+  fetch(png, source, data, length);
+  const png_uint_32 state = png_get_io_state(png);
+  if ((state & PNG_IO_CHUNK_HDR) != 0 && length == 8) {
+    if (png_get_uint_32(data) > kChunkLimit && png_get_uint_32(data + 4) != kImageDataChunk &&
+        isChunkName(data + 4)) {
+      source.problem.set(
+          "the PNG image's %.4s chunk is larger than %u bytes, too large for a pointer; save "
+          "the image without it",
+          reinterpret_cast<const char*>(data + 4), kChunkLimit);
+      refuse(png);
+    }
+    return;
+  }
+  if ((state & PNG_IO_CHUNK_DATA) == 0) {
+    return;
+  }
+  const png_uint_32 type = png_get_io_chunk_type(png);
+  if (type == kHeaderChunk && length == 13) {
+    source.side = png_get_uint_32(data);
+    if (!source.reader.begin(source.side, png_get_uint_32(data + 4))) {
+      source.problem.set("%s", source.reader.problem());
+      refuse(png);
+    }
+    source.rowsLeft = storedRows(source.side, data[12] != PNG_INTERLACE_NONE);
+  } else if (type == kImageDataChunk && source.rowsLeft == 0 &&
+             (source.trailLength += length) > kTrailLimit) {
+    source.problem.set(
+        "the PNG image holds more image data than its %u x %u pixels take; save the image anew",
+        source.side, source.side);
+    refuse(png);
+  }
+}
+
+// Called by libpng for each row it has decoded, before it reads on.
+void countRow(png_structp png, png_row_infop, png_bytep) {
+  png_uint_32& rowsLeft = static_cast<Source*>(png_get_io_ptr(png))->rowsLeft;
+  if (rowsLeft != 0) {
+    --rowsLeft;
+  }
+}
+
+// What decode found besides the pixels.
+struct Found {
+  bool hotSpot = false;
+  HotSpotText hotSpotText = HotSpotText::kMalformed;
+  std::int16_t hotSpotPair[2] = {};
+};
+
+// Decodes with libpng into `pixels`, which reports its errors by a long jump:
+// nothing here that owns memory is created after setjmp.
+bool decode(Source& source, Found& found) {
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, failSilently,
+                                             ignoreWarning, &source.outOfMemory, allocate, release);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return problem.set("the image cannot be read");
+    return source.problem.set("%s", kNoMemory);
   }
-  Source source{bytes, size, 0};
-  std::vector<png_bytep> rows;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return problem.set("the PNG image is damaged");
+    if (source.outOfMemory) {
+      return source.problem.set("%s", kNoMemory);
+    }
+    return source.problem.isSet() ? false : source.problem.set("the PNG image is damaged");
   }
-  png_set_read_fn(png, &source, readFromMemory);
+  png_set_read_fn(png, &source, readChecked);
+  // The library's own bounds, behind those of readChecked: no image larger than
+  // any pointer's reaches `pixels`, and the texts kept stay few and small.
+  png_set_user_limits(png, kLargestImageSide, kLargestImageSide);
+  png_set_chunk_malloc_max(png, kChunkLimit);
+  png_set_chunk_cache_max(png, kChunkCacheLimit);
+  // Every chunk but the texts and those the pixels need is passed over unparsed.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT,
+                              reinterpret_cast<png_const_bytep>(kTextChunks), kTextChunkCount);
   png_read_info(png, info);
-  image.width = png_get_image_width(png, info);
-  image.height = png_get_image_height(png, info);
-  if (!reader.begin(image.width, image.height)) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return problem.set("%s", reader.problem());
-  }
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
   png_set_interlace_handling(png);
+  png_set_read_user_transform_fn(png, countRow);
   png_read_update_info(png, info);
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * kChannels);
-  rows.resize(image.height);
-  for (png_uint_32 y = 0; y < image.height; ++y) {
-    rows[y] = image.pixels.data() + static_cast<std::size_t>(y) * image.width * kChannels;
-  }
-  png_read_image(png, rows.data());
+  layOutRows(png_get_image_width(png, info), png_get_image_height(png, info));
+  png_read_image(png, rows);
   png_read_end(png, info);
   png_textp texts = nullptr;
   int count = 0;
   png_get_text(png, info, &texts, &count);
-  for (int i = 0; i < count && !image.hotSpotFound; ++i) {
-    if (std::strcmp(texts[i].key, kHotSpotKeyword) == 0) {
-      image.hotSpot.assign(texts[i].text, texts[i].text_length);
-      image.hotSpotFound = true;
+  for (int i = 0; i < count && !found.hotSpot; ++i) {
+    const png_text& entry = texts[i];
+    if (std::strcmp(entry.key, kHotSpotKeyword) == 0) {
+      // libpng gives an iTXt text's length in itxt_length, text_length 0.
+      const std::size_t length =
+          entry.compression >= PNG_ITXT_COMPRESSION_NONE ? entry.itxt_length : entry.text_length;
+      found.hotSpot = true;
+      found.hotSpotText = readHotSpotPair(reinterpret_cast<const unsigned char*>(entry.text),
+                                          length, found.hotSpotPair);
     }
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  return true;
+  // A text libpng found no room for is missing from those read.
+  return !source.outOfMemory || source.problem.set("%s", kNoMemory);
 }
 
-// The rows of the image, to the reader begun by decode.
-bool toValues(const Image& image, ImagePointerReader& reader, Problem& problem) {
-  const std::size_t rowSize = static_cast<std::size_t>(image.width) * kChannels;
-  for (png_uint_32 y = 0; y < image.height; ++y) {
-    if (!reader.addRow(image.pixels.data() + y * rowSize)) {
+// The rows of the image, to the reader begun at the image's header.
+bool toValues(ImagePointerReader& reader, png_uint_32 side, Problem& problem) {
+  for (png_uint_32 y = 0; y < side; ++y) {
+    if (!reader.addRow(rows[y])) {
       return problem.set("%s", reader.problem());
     }
   }
   return reader.finish() || problem.set("%s", reader.problem());
 }
 
-bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
-                 CursorValues& values, bool& hotSpotFound, char* text, std::size_t textSize) {
-  Problem problem(text, textSize);
-  std::vector<png_byte> fileBytes;
-  if (bytes == nullptr) {
-    if (!readWholeFile(path, fileBytes)) {
-      return problem.set("the file cannot be read");
-    }
-    bytes = fileBytes.data();
-    size = fileBytes.size();
-  }
-  Image image;
-  ImagePointerReader reader(values);
-  if (!decode(bytes, size, image, reader, problem) || !toValues(image, reader, problem)) {
+// Decodes the image from `source` into `values`.
+bool readFrom(Source& source, CursorValues& values, bool& hotSpotFound) {
+  Found found;
+  if (!decode(source, found) || !toValues(source.reader, source.side, source.problem)) {
     return false;
   }
-  hotSpotFound = image.hotSpotFound;
-  if (hotSpotFound && readHotSpotPair(reinterpret_cast<const unsigned char*>(image.hotSpot.data()),
-                                      image.hotSpot.size(), values.hotSpot) != HotSpotText::kRead) {
-    return problem.set("the Hotspot text must be X,Y, each from -16 to 16");
+  hotSpotFound = found.hotSpot;
+  if (!hotSpotFound) {
+    return true;
   }
+  if (found.hotSpotText != HotSpotText::kRead) {
+    return source.problem.set("the Hotspot text must be X,Y, each from -16 to 16");
+  }
+  values.hotSpot[0] = found.hotSpotPair[0];
+  values.hotSpot[1] = found.hotSpotPair[1];
   return true;
 }
 
+bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
+                 CursorValues& values, bool& hotSpotFound, char* text, std::size_t textSize) {
+  Problem problem(text, textSize);
+  ImagePointerReader reader(values);
+  if (bytes != nullptr) {
+    Source source{bytes, size, 0, os::kNoHandle, reader, problem};
+    return readFrom(source, values, hotSpotFound);
+  }
+  const os::Handle file = os::openForReading(path);
+  if (file == os::kNoHandle) {
+    return problem.set("the file cannot be read");
+  }
+  // A file too large for any pointer is refused by its size, before a byte of
+  // it is read. On POSIX a handle is the file descriptor.
+  struct stat status;
+  bool read = false;
+  if (fstat(file, &status) != 0) {
+    problem.set("the file cannot be read");
+  } else if (status.st_size > kFileLimit) {
+    problem.set("the file is larger than %lld bytes, too large for a pointer",
+                static_cast<long long>(kFileLimit));
+  } else {
+    Source source{nullptr, 0, 0, file, reader, problem};
+    read = readFrom(source, values, hotSpotFound);
+  }
+  os::closeFile(file);
+  return read;
+}
+
+// The last image encoded, in memory from malloc that grows as needed; it stays
+// until the next.
+struct Encoded {
+  png_bytep bytes;
+  std::size_t size;
+  std::size_t capacity;
+} encoded = {};
+
 void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
-  auto& bytes = *static_cast<std::vector<png_byte>*>(png_get_io_ptr(png));
-  bytes.insert(bytes.end(), data, data + length);
+  Encoded& out = *static_cast<Encoded*>(png_get_io_ptr(png));
+  if (out.capacity - out.size < length) {
+    std::size_t capacity = out.capacity != 0 ? out.capacity : 4096;
+    while (capacity - out.size < length) {
+      capacity *= 2;
+    }
+    void* grown = std::realloc(out.bytes, capacity);
+    if (grown == nullptr) {
+      png_error(png, "out of memory");
+    }
+    out.bytes = static_cast<png_bytep>(grown);
+    out.capacity = capacity;
+  }
+  std::memcpy(out.bytes + out.size, data, length);
+  out.size += length;
 }
 
 void flushMemory(png_structp) {}
 
-// The last image encoded; it stays until the next.
-std::vector<png_byte> encoded;
-
 const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std::size_t& size) {
   const png_uint_32 side = kPointerSide * scale;
-  std::vector<png_byte> pixels(static_cast<std::size_t>(side) * side * kChannels);
+  layOutRows(side, side);
   for (png_uint_32 y = 0; y < side; ++y) {
     for (png_uint_32 x = 0; x < side; ++x) {
       const PixelKind kind = pixelAt(values, static_cast<std::uint16_t>(x / scale),
                                      static_cast<std::uint16_t>(y / scale));
-      std::memcpy(pixels.data() + (static_cast<std::size_t>(y) * side + x) * kChannels,
-                  &kKindColours[static_cast<int>(kind)], kChannels);
+      std::memcpy(rows[y] + x * kChannels, &kKindColours[static_cast<int>(kind)], kChannels);
     }
-  }
-  std::vector<png_bytep> rows(side);
-  for (png_uint_32 y = 0; y < side; ++y) {
-    rows[y] = pixels.data() + static_cast<std::size_t>(y) * side * kChannels;
   }
   char hotSpot[16];
   std::snprintf(hotSpot, sizeof hotSpot, "%d,%d", values.hotSpot[0], values.hotSpot[1]);
@@ -203,7 +386,7 @@ const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std
   text.key = keyword;
   text.text = hotSpot;
 
-  encoded.clear();
+  encoded.size = 0;
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
@@ -216,11 +399,11 @@ const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_text(png, info, &text, 1);
   png_write_info(png, info);
-  png_write_image(png, rows.data());
+  png_write_image(png, rows);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  size = encoded.size();
-  return encoded.data();
+  size = encoded.size;
+  return encoded.bytes;
 }
 
 }  // namespace
