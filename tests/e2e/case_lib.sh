@@ -13,6 +13,9 @@
 #   stderr     (optional) the exact bytes expected on standard error, written as
 #              stdout is; checked on POSIX hosts only, as the DOS shell cannot
 #              redirect standard error. When absent, standard error must stay empty
+#   stderr-pattern (optional) in place of stderr: an extended regular expression
+#              that the one line on standard error must match whole (POSIX only),
+#              for a line that lists names in the directory's order
 #   status     the expected exit status
 #   unordered  (optional) matches may come in any order: lines are compared sorted
 #   setup      (optional) run in the tree before the run, for what git cannot hold;
@@ -72,6 +75,14 @@ expected_console() {
 # standard error.
 verify_errors() {
   local case_dir=$1 stderr=$2 expected=/dev/null
+  if [ -f "$case_dir/stderr-pattern" ]; then
+    if [ "$(wc -l < "$stderr")" != 1 ] || ! grep -Exq -f "$case_dir/stderr-pattern" "$stderr"; then
+      echo "FAIL: standard error does not match stderr-pattern; it was:"
+      cat -A "$stderr" | head -20
+      return 1
+    fi
+    return 0
+  fi
   if [ -f "$case_dir/stderr" ]; then
     expected=$stderr.expected
     expected_console "$case_dir/stderr" "$expected" "${3:-crlf}"

@@ -1,5 +1,6 @@
 #include "cli/vek2c_main.h"
 #include "main/posix/host_options.h"
+#include "main/posix/vek2c_hints.h"
 
 namespace {
 
@@ -33,5 +34,7 @@ int main(int argc, char* argv[]) {
   if (handleHostOption(argc, argv, kVek2c, status)) {
     return status;
   }
-  return vek2cMain(argc, argv);
+  status = vek2cMain(argc, argv);
+  printVek2cHints(argc, argv, status);
+  return status;
 }
