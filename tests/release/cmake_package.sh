@@ -1,20 +1,46 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and builds a small project against
-# it, natively and cross-compiled for DOS: vek2c_add_pointers() converts the
-# project's cursor files into its build tree, converts a cursor file again when
-# it changes, never writes into the project's source tree, and always runs the
-# installed vek2c, never one that PATH or the DOS tree offers.
-# usage: cmake_package.sh BUILD_DIR C_COMPILER TCXL_INCLUDE_DIR ARROW.VEK HAND.VEK
+# Installs the build into a temporary prefix and checks what it holds: the
+# licence, the workbench page when it is built, manual pages that name the
+# installed files under that prefix, and programs stripped in a Release or
+# MinSizeRel build. Then builds a small project against it, natively and
+# cross-compiled for DOS: vek2c_add_pointers() converts the project's cursor
+# files into its build tree, converts a cursor file again when it changes,
+# never writes into the project's source tree, and always runs the installed
+# vek2c, never one that PATH or the DOS tree offers.
+# usage: [VEK2C_WORKBENCH_PAGE=PAGE] cmake_package.sh BUILD_DIR C_COMPILER
+#        TCXL_INCLUDE_DIR ARROW.VEK HAND.VEK LICENSE CONFIG
 set -eu
 build=$(realpath "$1")
 compiler=$(command -v "$2")
 tcxl=$(realpath "$3")
+license=$6
+config=$7
+page=${VEK2C_WORKBENCH_PAGE:-}
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
+prefix=$work/prefix
+cmp -s "$license" "$prefix/share/doc/vek2c/LICENSE" || fail "the install lacks share/doc/vek2c/LICENSE"
+if [ -n "$page" ]; then
+  cmp -s "$page" "$prefix/share/vek2c/workbench.html" ||
+    fail "the install lacks share/vek2c/workbench.html"
+fi
+roff_prefix=${prefix//-/\\-}
+for program in vek2c vekart; do
+  man_page=$prefix/share/man/man1/$program.1
+  grep -qxF ".I $roff_prefix/share/doc/vek2c/examples/" "$man_page" ||
+    fail "$program.1 does not name the installed examples"
+  if [ -n "$page" ]; then
+    grep -qxF ".I $roff_prefix/share/vek2c/workbench.html" "$man_page" ||
+      fail "$program.1 does not name the installed workbench page"
+  fi
+  if [[ $config == Release || $config == MinSizeRel ]] && command -v readelf > /dev/null; then
+    ! readelf -S "$prefix/bin/$program" | grep -q '\.symtab' || fail "$program is installed unstripped"
+  fi
+done
 mkdir -p "$work/src/pointers" "$work/fake" "$work/root/bin"
 cp -R "$here/consumer/." "$work/src/"
 cp "$4" "$work/src/pointers/ARROW.VEK"

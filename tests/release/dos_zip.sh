@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Makes VEK2C.ZIP and checks it as a DOS user meets it: only upper-case 8.3
-# names, a README.TXT of CR LF lines under 80 columns in plain ASCII, and, under
-# DOSBox, the unzipped VEK2C.COM converts the unzipped examples into the same
-# sources as the POSIX program.
-# usage: dos_zip.sh BUILD_DIR VEK2C_ZIP POSIX_VEK2C
+# names, a README.TXT and a LICENSE.TXT of CR LF lines under 80 columns in
+# plain ASCII, the workbench page as WORKBNCH.HTM, and, under DOSBox, the
+# unzipped VEK2C.COM converts the unzipped examples into the same sources as
+# the POSIX program.
+# usage: dos_zip.sh BUILD_DIR VEK2C_ZIP POSIX_VEK2C LICENSE WORKBENCH_PAGE
 set -u
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/dosbox.sh"
 build=$1
 zip=$2
 vek2c=$(realpath "$3")
+license=$4
+page=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -22,17 +25,21 @@ component='[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?'
 grep -Evx "($component/)*$component" "$work/names" | while IFS= read -r name; do
   echo "FAIL: not an 8.3 name: $name"
 done | grep . && failed=1
-for name in README.TXT VEK2C.COM EXAMPLES/ARROW.VEK; do
+for name in README.TXT LICENSE.TXT WORKBNCH.HTM VEK2C.COM EXAMPLES/ARROW.VEK; do
   grep -qx "$name" "$work/names" || fail "the zip lacks $name"
 done
 
 mkdir "$work/dos" "$work/posix"
 unzip -q "$zip" -d "$work/dos"
-readme=$work/dos/README.TXT
-[ "$(grep -c $'\r$' "$readme")" = "$(wc -l < "$readme")" ] || fail "README.TXT has lines without CR LF"
-[ "$(tail -c 2 "$readme" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "README.TXT does not end with CR LF"
-LC_ALL=C grep -q $'[^\t\r -~]' "$readme" && fail "README.TXT holds bytes other than plain ASCII"
-tr -d '\r' < "$readme" | awk 'length($0) >= 80 { exit 1 }' || fail "README.TXT has lines of 80 columns or more"
+for text in README.TXT LICENSE.TXT; do
+  file=$work/dos/$text
+  [ "$(grep -c $'\r$' "$file")" = "$(wc -l < "$file")" ] || fail "$text has lines without CR LF"
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$text does not end with CR LF"
+  LC_ALL=C grep -q $'[^\t\r -~]' "$file" && fail "$text holds bytes other than plain ASCII"
+  tr -d '\r' < "$file" | awk 'length($0) >= 80 { exit 1 }' || fail "$text has lines of 80 columns or more"
+done
+tr -d '\r' < "$work/dos/LICENSE.TXT" | cmp -s - "$license" || fail "LICENSE.TXT is not the licence"
+cmp -s "$work/dos/WORKBNCH.HTM" "$page" || fail "WORKBNCH.HTM is not the workbench page"
 
 cp "$work/dos/EXAMPLES/"*.VEK "$work/posix/"
 (cd "$work/posix" && "$vek2c" '*' > /dev/null) || fail "the POSIX program failed"

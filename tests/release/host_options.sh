@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The POSIX options of a program: --version prints NAME VERSION, --help a usage
+# The POSIX options of a program: --version prints NAME VERSION and the
+# licence, --help a usage
 # of lines under 80 columns that begins with "Usage: NAME", both with status 0
 # and nothing on standard error; an answer that cannot be written fails.
 # usage: host_options.sh PROGRAM NAME VERSION
@@ -13,7 +14,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 "$program" --version > "$work/out" 2> "$work/err"
 status=$?
 [ "$status" = 0 ] || fail "--version: status $status"
-[ "$(cat "$work/out")" = "$name $version" ] || fail "--version printed: $(cat "$work/out")"
+printf '%s %s\nLicense: MIT\n' "$name" "$version" | cmp -s - "$work/out" ||
+  fail "--version printed: $(cat "$work/out")"
 [ -s "$work/err" ] && fail "--version wrote to standard error"
 
 "$program" --help > "$work/out" 2> "$work/err"

@@ -23,7 +23,7 @@ bool handleHostOption(int argc, const char* const argv[], const HostProgram& pro
   if (std::strcmp(argv[1], "--help") == 0) {
     std::fputs(program.usage, stdout);
   } else if (std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s %s\n", program.name, VEK2C_VERSION);
+    std::printf("%s %s\nLicense: MIT\n", program.name, VEK2C_VERSION);
   } else {
     return false;
   }
