@@ -3,7 +3,6 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +11,7 @@
 #include "os/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/pointer_pixels.h"
+#include "textio/format.h"
 
 namespace {
 
@@ -58,20 +58,17 @@ void ignoreWarning(png_structp, png_const_charp) {}
 
 class Problem {
  public:
-  Problem(char* text, std::size_t size) : text_(text), size_(size) {}
+  Problem(char* text, std::size_t size) : text_(text, size) {}
 
-  // Puts the reason, formatted as by printf; returns false, the result of a failure.
-  __attribute__((format(printf, 2, 3))) bool set(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::vsnprintf(text_, size_, format, args);
-    va_end(args);
+  // Puts the reason, printed by print; returns false, the result of a failure.
+  template <typename... Args>
+  bool set(const char* format, Args... args) {
+    text_.print(format, args...);
     return false;
   }
 
  private:
-  char* text_;
-  std::size_t size_;
+  PrintedText text_;
 };
 
 // The pixels as RGBA rows, whatever the image's own format.
