@@ -163,6 +163,25 @@ TEST_F(VekartTest, RefusesInputsLargerThanAnyPointer) {
             "HUGE.ART: the file is larger than 8192 bytes, too large for a pointer.\r\n");
 }
 
+// A read that fails anywhere, also past the bytes that make reads, fails the
+// input; reads that move a few bytes at a time read it all.
+TEST_F(VekartTest, AnInputWhoseReadFailsIsNotMade) {
+  memfs::addFile("A.PNG", kImage);
+  memfs::addFile("BIG.ART", std::string(9000, ';'));
+  memfs::failReadAfter("A.PNG", 10);
+  memfs::failReadAfter("BIG.ART", 8192);
+  EXPECT_EQ(run({"make", "A.PNG", "BIG.ART"}), 1);
+  EXPECT_EQ(memfs::errors(),
+            "A.PNG: the file cannot be read.\r\nBIG.ART: the file cannot be read.\r\n");
+  EXPECT_EQ(memfs::paths(), (std::vector<std::string>{"A.PNG", "BIG.ART"}));
+
+  memfs::reset();
+  memfs::addFile("A.PNG", kImage);
+  memfs::limitReadSize(3);
+  EXPECT_EQ(run({"make", "A.PNG"}), 0);
+  EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "5\r\n6\r\n"));
+}
+
 // Every file with its bytes, to show that a run changed nothing.
 std::vector<std::pair<std::string, std::optional<std::string>>> allFiles() {
   std::vector<std::pair<std::string, std::optional<std::string>>> files;

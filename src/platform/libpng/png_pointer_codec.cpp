@@ -8,29 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "os/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/pointer_pixels.h"
 #include "textio/format.h"
+#include "textio/whole_file_reader.h"
 
 namespace {
 
 constexpr char kHotSpotKeyword[] = "Hotspot";
 constexpr std::uint32_t kChannels = 4;
 
-bool readWholeFile(const char* path, std::vector<png_byte>& bytes) {
-  const os::Handle handle = os::openForReading(path);
-  if (handle == os::kNoHandle) {
-    return false;
-  }
-  png_byte block[4096];
-  std::uint16_t done = 0;
-  bool read = true;
-  while ((read = os::readBytes(handle, block, sizeof block, done)) && done != 0) {
-    bytes.insert(bytes.end(), block, block + done);
-  }
-  os::closeFile(handle);
-  return read;
+bool appendBytes(const unsigned char* block, std::uint16_t size, void* bytes) {
+  auto& file = *static_cast<std::vector<png_byte>*>(bytes);
+  file.insert(file.end(), block, block + size);
+  return true;
 }
 
 struct Source {
@@ -147,7 +138,7 @@ bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
   Problem problem(text, textSize);
   std::vector<png_byte> fileBytes;
   if (bytes == nullptr) {
-    if (!readWholeFile(path, fileBytes)) {
+    if (readWholeFile(path, appendBytes, &fileBytes) != FileRead::kWhole) {
       return problem.set("the file cannot be read");
     }
     bytes = fileBytes.data();
