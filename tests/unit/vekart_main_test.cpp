@@ -96,6 +96,15 @@ TEST_F(VekartTest, PngTakesScalesFrom1To64) {
   EXPECT_EQ(encodedScale, 64);
 }
 
+TEST_F(VekartTest, NothingMatchingIsOneLineNamingThePattern) {
+  for (const char* command : {"show", "png"}) {
+    memfs::reset();
+    EXPECT_EQ(run({command, "D\\none.x"}), 1) << command;
+    EXPECT_EQ(memfs::errors(), "vekart: no cursor file matches D\\none.VEK\r\n") << command;
+    EXPECT_EQ(memfs::console(), "") << command;
+  }
+}
+
 // A --hot value that is no hot spot is a wrong argument: nothing is made.
 TEST_F(VekartTest, HotOptionTakesTwoCoordinatesFromMinus16To16) {
   memfs::addFile("A.PNG", kImage);
