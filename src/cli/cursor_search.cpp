@@ -4,8 +4,8 @@
 #include "os/os.h"
 #include "textio/format.h"
 
-int forEachCursorFile(const char* argument, TextWriter& report, MatchHandler handler,
-                      void* context) {
+int forEachCursorFile(const char* argument, TextWriter& report, const char* noMatch,
+                      MatchHandler handler, void* context) {
   FileNameParts parts;
   splitPath(argument, parts);
   replaceExtension(parts, ".VEK");
@@ -14,7 +14,7 @@ int forEachCursorFile(const char* argument, TextWriter& report, MatchHandler han
 
   os::FindRecord record;
   if (!isNameablePath(argument) || !os::findFirst(path, record)) {
-    print(report, "\n\nCannot access %s\n\n\a", path);
+    print(report, noMatch, path);
     return 1;
   }
   bool allHandled = true;

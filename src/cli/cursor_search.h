@@ -11,9 +11,9 @@ using MatchHandler = bool (*)(const char* path, void* context);
 
 // Searches for the files that `argument` names, always with the extension
 // .VEK, and hands each match to `handler`, in the order of the search. When
-// nothing matches, prints the "Cannot access" message on `report`. Returns 0
-// when every match was handled, 1 otherwise.
-int forEachCursorFile(const char* argument, TextWriter& report, MatchHandler handler,
-                      void* context);
+// nothing matches, prints `noMatch` on `report`, its %s the path searched for.
+// Returns 0 when every match was handled, 1 otherwise.
+int forEachCursorFile(const char* argument, TextWriter& report, const char* noMatch,
+                      MatchHandler handler, void* context);
 
 #endif  // VEK2C_CLI_CURSOR_SEARCH_H

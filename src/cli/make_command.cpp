@@ -5,16 +5,18 @@
 #include "cli/vekart_commands.h"
 #include "filename/path_text.h"
 #include "filename/short_name.h"
+#include "freestanding/ascii.h"
+#include "freestanding/copy_bytes.h"
 #include "os/os.h"
 #include "pointer/art_reader.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/image_pointer_reader.h"
-#include "pointer/pointer_source_reader.h"
 #include "pointer/pointer_file_kind.h"
+#include "pointer/pointer_source_reader.h"
 #include "pointer/read_result.h"
 #include "pointer/windows_cursor_reader.h"
-#include "freestanding/ascii.h"
 #include "textio/format.h"
+#include "textio/whole_file_reader.h"
 
 namespace {
 
@@ -23,29 +25,20 @@ constexpr std::uint16_t kInputLimit = 8192;
 // A cursor file's 34 lines fit into one block.
 constexpr std::uint16_t kOutputBufferSize = 512;
 
-enum class Input { kRead, kUnreadable, kTooLarge };
+// The first bytes of an input, up to kInputLimit.
+struct FirstBytes {
+  unsigned char* data;
+  std::uint16_t size;
+};
 
-// Reads the whole file, or its first kInputLimit bytes when it is larger.
-Input readInput(const char* path, unsigned char* data, std::uint16_t& size) {
-  const os::Handle handle = os::openForReading(path);
-  if (handle == os::kNoHandle) {
-    return Input::kUnreadable;
-  }
-  size = 0;
-  bool read = true;
-  std::uint16_t done = 0;
-  do {
-    read = os::readBytes(handle, data + size, static_cast<std::uint16_t>(kInputLimit - size), done);
-    size = static_cast<std::uint16_t>(size + done);
-  } while (read && done != 0 && size != kInputLimit);
-  unsigned char extra;
-  const bool more =
-      read && size == kInputLimit && os::readBytes(handle, &extra, 1, done) && done != 0;
-  os::closeFile(handle);
-  if (!read) {
-    return Input::kUnreadable;
-  }
-  return more ? Input::kTooLarge : Input::kRead;
+// Keeps the bytes that fit; stops the reading at the first that does not.
+bool keepFirstBytes(const unsigned char* bytes, std::uint16_t size, void* context) {
+  FirstBytes& first = *static_cast<FirstBytes*>(context);
+  const auto room = static_cast<std::uint16_t>(kInputLimit - first.size);
+  const std::uint16_t kept = size < room ? size : room;
+  copyBytes(first.data + first.size, bytes, kept);
+  first.size = static_cast<std::uint16_t>(first.size + kept);
+  return kept == size;
 }
 
 constexpr char kExtension[] = ".VEK";
@@ -151,9 +144,10 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   }
 
   unsigned char data[kInputLimit];
-  std::uint16_t size = 0;
-  const Input read = readInput(input, data, size);
-  if (read == Input::kUnreadable) {
+  FirstBytes first = {data, 0};
+  const FileRead read = readWholeFile(input, keepFirstBytes, &first);
+  const std::uint16_t size = first.size;
+  if (read == FileRead::kUnreadable) {
     print(errors, "%s: the file cannot be read.\n", input);
     return false;
   }
@@ -162,13 +156,15 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
     print(errors, "%s: %s is the input itself; choose another with -o NAME.VEK.\n", input, output);
     return false;
   }
-  if (read == Input::kTooLarge && recognisePointerFile(data, size) != PointerFileKind::kPngImage) {
+  // A stopped reading found more than kInputLimit bytes.
+  if (read == FileRead::kStopped &&
+      recognisePointerFile(data, size) != PointerFileKind::kPngImage) {
     print(errors, "%s: the file is larger than %d bytes, too large for a pointer.\n", input,
           kInputLimit);
     return false;
   }
   CursorValues values = {};
-  if (!readPointer(input, data, size, read == Input::kRead, options, png, values, errors)) {
+  if (!readPointer(input, data, size, read == FileRead::kWhole, options, png, values, errors)) {
     return false;
   }
   if (options.hotSpotGiven) {

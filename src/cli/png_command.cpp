@@ -72,5 +72,5 @@ bool writeMatchImage(const char* path, void* context) {
 int writePngImages(const char* pattern, std::uint16_t scale, const PngCodec& png,
                    TextWriter& errors) {
   PngRun run = {scale, png, errors};
-  return forEachCursorFile(pattern, errors, writeMatchImage, &run);
+  return forEachCursorFile(pattern, errors, kNoCursorFileMatches, writeMatchImage, &run);
 }

@@ -32,5 +32,5 @@ bool showMatch(const char* path, void* context) {
 
 int showCursorFiles(const char* pattern, TextWriter& out, TextWriter& errors) {
   ShowRun run = {out, errors, false};
-  return forEachCursorFile(pattern, errors, showMatch, &run);
+  return forEachCursorFile(pattern, errors, kNoCursorFileMatches, showMatch, &run);
 }

@@ -28,7 +28,8 @@ int vek2cMain(int argc, const char* const argv[]) {
 
   int status = 1;
   if (argc == 2) {
-    status = forEachCursorFile(argv[1], console, convertMatch, &console);
+    status =
+        forEachCursorFile(argv[1], console, "\n\nCannot access %s\n\n\a", convertMatch, &console);
   } else {
     printUsage(console);
   }

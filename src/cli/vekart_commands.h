@@ -8,6 +8,10 @@
 #include "pointer/png_codec.h"
 #include "textio/text_writer.h"
 
+// What the commands that search for cursor files print on `errors` when
+// nothing matches, with the path searched for.
+inline constexpr char kNoCursorFileMatches[] = "vekart: no cursor file matches %s\n";
+
 // Prints every cursor file that `pattern` names as a block of art on `out`:
 // a comment with the name as the directory holds it, the hot line and the
 // rows; blocks are parted by an empty line. Returns the exit status.

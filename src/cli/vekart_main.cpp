@@ -6,11 +6,12 @@
 #include "cli/console_stream.h"
 #include "cli/vekart_commands.h"
 #include "cli/vekart_usage.h"
+#include "freestanding/ascii.h"
 #include "freestanding/text_length.h"
 #include "os/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/image_pointer_reader.h"
-#include "freestanding/ascii.h"
+#include "textio/decimal_scan.h"
 #include "textio/format.h"
 
 namespace {
@@ -29,96 +30,119 @@ void printUsage(TextWriter& out) {
   print(out, "%s", kVekartUsage);
 }
 
-// make FILE... [-o OUT.VEK] [--hot X,Y], the options anywhere after make.
-// Returns false when the arguments are wrong.
-bool readMakeOptions(int argc, const char* const argv[], MakeOptions& options) {
-  options = MakeOptions{nullptr, false, {0, 0}};
-  int files = 0;
-  for (int i = 2; i < argc; ++i) {
-    if (isWord(argv[i], "-o")) {
-      if (i + 1 == argc || options.output != nullptr) {
-        return false;
-      }
-      options.output = argv[++i];
-    } else if (isWord(argv[i], "--hot")) {
-      if (i + 1 == argc || options.hotSpotGiven) {
-        return false;
-      }
-      const auto* text = reinterpret_cast<const unsigned char*>(argv[++i]);
-      if (readHotSpotPair(text, textLength(argv[i]), options.hotSpot) != HotSpotText::kRead) {
-        return false;
-      }
-      options.hotSpotGiven = true;
-    } else {
-      ++files;
-    }
+// The scale of png --scale: 1 to kLargestImageScale, in digits alone.
+bool readScale(const char* argument, std::uint16_t& scale) {
+  constexpr NumberRange kScale = {kLargestImageScale, false, PastLargest::kSaturates, 10};
+  MemoryText text(reinterpret_cast<const unsigned char*>(argument), textLength(argument));
+  ScannedNumber number;
+  if (scanNumber(text, kScale, number) != NumberScan::kInRange || !text.atEnd() ||
+      number.magnitude == 0) {
+    return false;
   }
-  return files == 1 || (files > 1 && options.output == nullptr);
+  scale = static_cast<std::uint16_t>(number.magnitude);
+  return true;
 }
 
-int makeCursorFiles(int argc, const char* const argv[], const MakeOptions& options,
+enum class Command : std::uint8_t { kHelp, kShow, kMake, kPng };
+
+// The command line, read in one pass.
+struct CommandLine {
+  Command command;
+  const char* pattern;  // show, png: the one operand
+  std::uint16_t scale;  // png: 1 unless given
+  MakeOptions make;
+  // make: where -o and --hot stand, each followed by its value; 0 when not given.
+  int outputAt;
+  int hotAt;
+};
+
+// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y], png PATTERN [--scale N]
+// (png only with a codec), the options anywhere after the command, or --help
+// alone. Returns false when the arguments are wrong.
+bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line) {
+  line = CommandLine{Command::kHelp, nullptr, 0, MakeOptions{nullptr, false, {0, 0}}, 0, 0};
+  if (argc == 2 && isWord(argv[1], "--help")) {
+    return true;
+  }
+  if (argc < 3) {
+    return false;
+  }
+  if (isWord(argv[1], "show")) {
+    line.command = Command::kShow;
+  } else if (isWord(argv[1], "make")) {
+    line.command = Command::kMake;
+  } else if (withPng && isWord(argv[1], "png")) {
+    line.command = Command::kPng;
+  } else {
+    return false;
+  }
+  const bool make = line.command == Command::kMake;
+  int operands = 0;
+  for (int i = 2; i < argc; ++i) {
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (make && isWord(argv[i], "-o")) {
+      if (value == nullptr || line.outputAt != 0) {
+        return false;
+      }
+      line.make.output = value;
+      line.outputAt = i++;
+    } else if (make && isWord(argv[i], "--hot")) {
+      const auto* text = reinterpret_cast<const unsigned char*>(value);
+      if (value == nullptr || line.hotAt != 0 ||
+          readHotSpotPair(text, textLength(value), line.make.hotSpot) != HotSpotText::kRead) {
+        return false;
+      }
+      line.make.hotSpotGiven = true;
+      line.hotAt = i++;
+    } else if (line.command == Command::kPng && isWord(argv[i], "--scale")) {
+      if (value == nullptr || line.scale != 0 || !readScale(value, line.scale)) {
+        return false;
+      }
+      ++i;
+    } else {
+      line.pattern = argv[i];
+      ++operands;
+    }
+  }
+  if (line.scale == 0) {
+    line.scale = 1;
+  }
+  return operands == 1 || (make && operands > 1 && line.make.output == nullptr);
+}
+
+// Makes a cursor file from every operand of make.
+int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
                     const PngCodec* png, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (isWord(argv[i], "-o") || isWord(argv[i], "--hot")) {
-      ++i;
-    } else if (!makeCursorFile(argv[i], options, png, errors)) {
+    if (i == line.outputAt || i == line.hotAt) {
+      ++i;  // the option's value
+    } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
   }
   return status;
 }
 
-// png PATTERN [--scale N], the scale 1 when not given. Returns false when the
-// arguments are wrong.
-bool readPngArguments(int argc, const char* const argv[], const char*& pattern,
-                      std::uint16_t& scale) {
-  pattern = nullptr;
-  std::uint16_t given = 0;  // 0 until --scale is read
-  for (int i = 2; i < argc; ++i) {
-    if (isWord(argv[i], "--scale")) {
-      if (i + 1 == argc || given != 0) {
-        return false;
-      }
-      const auto* text = reinterpret_cast<const unsigned char*>(argv[++i]);
-      const unsigned char* end = text + textLength(argv[i]);
-      std::int32_t value = 0;
-      if (*text == '+' || *text == '-' || !scanSignedDecimal(text, end, value) || text != end ||
-          value < 1 || value > kLargestImageScale) {
-        return false;
-      }
-      given = static_cast<std::uint16_t>(value);
-    } else if (pattern == nullptr) {
-      pattern = argv[i];
-    } else {
-      return false;
-    }
-  }
-  scale = given != 0 ? given : 1;
-  return pattern != nullptr;
-}
-
 int runCommand(int argc, const char* const argv[], const PngCodec* png, TextWriter& out,
                TextWriter& errors) {
-  if (argc == 2 && isWord(argv[1], "--help")) {
-    printUsage(out);
-    return 0;
+  CommandLine line;
+  if (!readCommandLine(argc, argv, png != nullptr, line)) {
+    printUsage(errors);
+    return 1;
   }
-  if (argc == 3 && isWord(argv[1], "show")) {
-    return showCursorFiles(argv[2], out, errors);
+  switch (line.command) {
+    case Command::kHelp:
+      printUsage(out);
+      return 0;
+    case Command::kShow:
+      return showCursorFiles(line.pattern, out, errors);
+    case Command::kMake:
+      return makeCursorFiles(argc, argv, line, png, errors);
+    case Command::kPng:
+      break;
   }
-  MakeOptions options;
-  if (argc >= 3 && isWord(argv[1], "make") && readMakeOptions(argc, argv, options)) {
-    return makeCursorFiles(argc, argv, options, png, errors);
-  }
-  const char* pattern = nullptr;
-  std::uint16_t scale;
-  if (png != nullptr && argc >= 3 && isWord(argv[1], "png") &&
-      readPngArguments(argc, argv, pattern, scale)) {
-    return writePngImages(pattern, scale, *png, errors);
-  }
-  printUsage(errors);
-  return 1;
+  return writePngImages(line.pattern, line.scale, *png, errors);
 }
 
 }  // namespace

@@ -4,15 +4,11 @@
 
 #include "filename/file_name_parts.h"
 #include "filename/path_text.h"
+#include "freestanding/ascii.h"
 #include "freestanding/text_length.h"
 #include "os/os.h"
-#include "freestanding/ascii.h"
 
 namespace {
-
-bool isLetter(char c) {
-  return isLowerAscii(c) || isUpperAscii(c);
-}
 
 char withCase(char c, bool lower) {
   return lower ? lowerAscii(c) : upperAscii(c);
@@ -50,18 +46,18 @@ bool yieldsToPreferredInput(const char* path) {
   std::uint16_t letters = 0;
   std::uint16_t own = 0;
   for (std::uint16_t i = ext; i < length; ++i) {
-    if (isLetter(path[i])) {
+    if (isLetterAscii(path[i])) {
       own = static_cast<std::uint16_t>(own << 1 | (isLowerAscii(path[i]) ? 1 : 0));
       ++letters;
     }
   }
-  if (letters > kExtLimit - 1) {
+  if (letters > kShortExtWidth) {
     return false;  // not an extension a search reports
   }
   for (std::uint16_t spelling = 0; spelling < own; ++spelling) {
     std::uint16_t bit = letters;
     for (std::uint16_t i = ext; i < length; ++i) {
-      if (isLetter(path[i])) {
+      if (isLetterAscii(path[i])) {
         --bit;
         sibling[i] = withCase(path[i], (spelling >> bit & 1) != 0);
       }

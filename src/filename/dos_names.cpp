@@ -2,15 +2,11 @@
 
 #include <cstddef>
 
-#include "freestanding/ascii.h"
-
 #include "filename/short_name.h"
+#include "freestanding/ascii.h"
 
 namespace dosnames {
 namespace {
-
-constexpr std::size_t kNameField = 8;
-constexpr std::size_t kExtField = 3;
 
 // Fills a field from `text` up to its end or a dot; returns where it stopped.
 // With `expandStar`, a '*' fills the rest of the field with '?'.
@@ -44,11 +40,11 @@ bool fieldMatches(const char* pattern, const char* field, std::size_t width) {
 }  // namespace
 
 bool compilePattern(const char* component, ShortPattern& pattern) {
-  const char* rest = fillField(pattern.name, kNameField, component, true);
+  const char* rest = fillField(pattern.name, kShortNameWidth, component, true);
   if (*rest == '.') {
     ++rest;
   }
-  rest = fillField(pattern.ext, kExtField, rest, true);
+  rest = fillField(pattern.ext, kShortExtWidth, rest, true);
   return *rest == '\0';
 }
 
@@ -57,10 +53,10 @@ bool matchesPattern(const ShortPattern& pattern, const char* name) {
     return false;
   }
   ShortPattern fields;
-  const char* rest = fillField(fields.name, kNameField, name, false);
-  fillField(fields.ext, kExtField, *rest == '.' ? rest + 1 : rest, false);
-  return fieldMatches(pattern.name, fields.name, kNameField) &&
-         fieldMatches(pattern.ext, fields.ext, kExtField);
+  const char* rest = fillField(fields.name, kShortNameWidth, name, false);
+  fillField(fields.ext, kShortExtWidth, *rest == '.' ? rest + 1 : rest, false);
+  return fieldMatches(pattern.name, fields.name, kShortNameWidth) &&
+         fieldMatches(pattern.ext, fields.ext, kShortExtWidth);
 }
 
 }  // namespace dosnames

@@ -4,13 +4,15 @@
 #ifndef VEK2C_FILENAME_DOS_NAMES_H
 #define VEK2C_FILENAME_DOS_NAMES_H
 
+#include "filename/short_name.h"
+
 namespace dosnames {
 
-// A pattern's name and extension as fields of 8 and 3 characters, blank
-// padded, with '*' expanded to '?' up to the end of its field.
+// A pattern's name and extension as the fields of an 8.3 name, blank padded,
+// with '*' expanded to '?' up to the end of its field.
 struct ShortPattern {
-  char name[8];
-  char ext[3];
+  char name[kShortNameWidth];
+  char ext[kShortExtWidth];
 };
 
 // Compiles the final component of a search pattern. Returns false when it

@@ -5,20 +5,21 @@
 
 #include <cstddef>
 
+#include "filename/short_name.h"
 #include "platform_config.h"
 
 constexpr std::size_t kDriveLimit = 2;
 constexpr std::size_t kDirLimit = platform::kDirLimit;
-constexpr std::size_t kNameLimit = 8;
-constexpr std::size_t kExtLimit = 4;  // the dot and three characters
+constexpr std::size_t kNameLimit = kShortNameWidth;
+constexpr std::size_t kExtLimit = 1 + kShortExtWidth;  // the dot and the extension
 
 // The longest text splitPath examines, and whether a longer path stands for
 // its examined part (as on DOS) or names no file at all.
 constexpr std::size_t kExaminedLimit = platform::kExaminedLimit;
 constexpr bool kLongPathsAreCut = platform::kLongPathsAreCut;
 
-// The longest name Find First / Find Next report: 8 + dot + 3.
-constexpr std::size_t kFoundNameLimit = 12;
+// The longest name Find First / Find Next report: name, dot, extension.
+constexpr std::size_t kFoundNameLimit = kNameLimit + kExtLimit;
 
 // Storage for a joined path: drive, dir, the backslash added after a dir that
 // was cut before its separator, then the longest name with its extension.

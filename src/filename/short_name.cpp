@@ -1,14 +1,11 @@
 #include "filename/short_name.h"
 
-#include <cstddef>
+#include "freestanding/ascii.h"
 
 namespace {
 
-constexpr std::size_t kNameField = 8;
-constexpr std::size_t kExtField = 3;
-
 bool isNameCharacter(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 128) {
+  if (isLetterAscii(c) || isDigitAscii(c) || c >= 128) {
     return true;
   }
   for (const char* p = "!#$%&'()-@^_`{}~"; *p != '\0'; ++p) {
@@ -34,10 +31,10 @@ const char* endOfValidPart(const char* text, std::size_t limit) {
 }  // namespace
 
 bool isValidShortName(const char* name) {
-  const char* rest = endOfValidPart(name, kNameField);
+  const char* rest = endOfValidPart(name, kShortNameWidth);
   if (rest == nullptr || *rest == '\0') {
     return rest != nullptr;
   }
-  rest = endOfValidPart(rest + 1, kExtField);
+  rest = endOfValidPart(rest + 1, kShortExtWidth);
   return rest != nullptr && *rest == '\0';
 }

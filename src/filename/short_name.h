@@ -3,6 +3,12 @@
 #ifndef VEK2C_FILENAME_SHORT_NAME_H
 #define VEK2C_FILENAME_SHORT_NAME_H
 
+#include <cstddef>
+
+// The widths of the two fields of an 8.3 name: the name and the extension.
+constexpr std::size_t kShortNameWidth = 8;
+constexpr std::size_t kShortExtWidth = 3;
+
 // 1 to 8 name characters, optionally a dot and 1 to 3 extension characters;
 // each a letter, a digit, a byte from 128 to 255 or one of !#$%&'()-@^_`{}~ .
 bool isValidShortName(const char* name);

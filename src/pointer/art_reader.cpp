@@ -1,17 +1,14 @@
 #include "pointer/art_reader.h"
 
+#include "freestanding/ascii.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/pointer_pixels.h"
+#include "textio/dos_text.h"
 #include "textio/format.h"
 
 namespace {
 
-constexpr unsigned char kCtrlZ = 26;
 constexpr std::uint16_t kCountLimit = 32767;  // counts are printed as 16-bit signed values
-
-bool isBlank(unsigned char c) {
-  return c == ' ' || c == '\t';
-}
 
 bool toPixelKind(unsigned char c, PixelKind& kind) {
   switch (c) {
@@ -39,29 +36,25 @@ std::uint16_t capped(std::size_t count) {
 
 bool isHotLine(const unsigned char* line, std::size_t length) {
   return length >= 3 && line[0] == 'h' && line[1] == 'o' && line[2] == 't' &&
-         (length == 3 || isBlank(line[3]));
-}
-
-const unsigned char* skipBlanks(const unsigned char* p, const unsigned char* end) {
-  while (p != end && isBlank(*p)) {
-    ++p;
-  }
-  return p;
+         (length == 3 || isBlankAscii(line[3]));
 }
 
 // "hot", blanks, X, blanks, Y: the line has no trailing blanks left.
 ArtProblem readHotLine(const unsigned char* line, std::size_t length, std::int16_t (&hotSpot)[2]) {
-  const unsigned char* end = line + length;
-  const unsigned char* p = line + 3;
+  MemoryText text(line + 3, length - 3);
   std::int32_t coordinates[2] = {};
   for (std::int32_t& coordinate : coordinates) {
-    const unsigned char* value = skipBlanks(p, end);
-    if (value == p || !scanSignedDecimal(value, end, coordinate)) {
+    if (!isBlankAscii(text.peek())) {
       return ArtProblem::kMalformedHotLine;
     }
-    p = value;
+    while (isBlankAscii(text.peek())) {
+      text.advance();
+    }
+    if (!scanHotSpotCoordinate(text, coordinate)) {
+      return ArtProblem::kMalformedHotLine;
+    }
   }
-  if (p != end) {
+  if (!text.atEnd()) {
     return ArtProblem::kMalformedHotLine;
   }
   return storeHotSpot(coordinates[0], coordinates[1], hotSpot) ? ArtProblem::kNone
@@ -100,7 +93,7 @@ Line nextLine(const unsigned char* text, std::size_t end, std::size_t& start) {
   Line line = {text + start, next - start};
   start = next + 1;
   while (line.length != 0 &&
-         (isBlank(line.text[line.length - 1]) || line.text[line.length - 1] == '\r')) {
+         (isBlankAscii(line.text[line.length - 1]) || line.text[line.length - 1] == '\r')) {
     --line.length;
   }
   return line;
@@ -119,10 +112,7 @@ bool holdsHotLine(const unsigned char* text, std::size_t end, std::size_t start)
 }  // namespace
 
 ArtResult readArt(const unsigned char* text, std::size_t size, CursorValues& values) {
-  std::size_t end = 0;
-  while (end < size && text[end] != kCtrlZ) {
-    ++end;
-  }
+  const std::size_t end = dosTextLength(text, size);
   std::uint16_t lineNumber = 0;
   std::uint16_t rows = 0;
   bool hotLineRead = false;

@@ -1,32 +1,24 @@
 #include "pointer/c_tokens.h"
 
+#include "freestanding/ascii.h"
+#include "textio/dos_text.h"
+
 namespace {
 
-constexpr unsigned char kCtrlZ = 26;
 constexpr std::uint16_t kLineLimit = 32767;  // line numbers are printed as 16-bit signed values
 
 bool isIdentifierStart(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool isDigit(unsigned char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool isSpace(unsigned char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+  return isLetterAscii(c) || c == '_';
 }
 
 }  // namespace
 
 bool isIdentifierPart(unsigned char c) {
-  return isIdentifierStart(c) || isDigit(c);
+  return isIdentifierStart(c) || isDigitAscii(c);
 }
 
-CTokens::CTokens(const unsigned char* text, std::size_t size) : text_(text), size_(0) {
-  while (size_ < size && text[size_] != kCtrlZ) {
-    ++size_;
-  }
+CTokens::CTokens(const unsigned char* text, std::size_t size)
+    : text_(text), size_(dosTextLength(text, size)) {
   advance();
 }
 
@@ -71,7 +63,7 @@ void CTokens::skipSpaceAndComments() {
   while (position_ < size_) {
     const unsigned char c = text_[position_];
     const unsigned char following = position_ + 1 < size_ ? text_[position_ + 1] : 0;
-    if (isSpace(c)) {
+    if (isWhiteSpaceAscii(c)) {
       countLine(c);
       ++position_;
     } else if (c == '/' && following == '*') {
@@ -102,8 +94,8 @@ void CTokens::advance() {
     return;
   }
   const unsigned char c = text_[position_++];
-  if (isIdentifierStart(c) || isDigit(c)) {
-    kind_ = isDigit(c) ? Kind::kNumber : Kind::kIdentifier;
+  if (isIdentifierStart(c) || isDigitAscii(c)) {
+    kind_ = isDigitAscii(c) ? Kind::kNumber : Kind::kIdentifier;
     while (position_ < size_ && isIdentifierPart(text_[position_])) {
       ++position_;
     }

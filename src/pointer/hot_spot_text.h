@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "textio/decimal_scan.h"
+
 enum class HotSpotText : std::uint8_t { kRead, kMalformed, kOutOfRange };
 
-// Reads an optional sign and one or more decimal digits at `text`, not past
-// `end`, and moves `text` past them. Returns false, moving nothing, when no
-// digit follows. Values far outside 16 bits saturate.
-bool scanSignedDecimal(const unsigned char*& text, const unsigned char* end, std::int32_t& value);
+// Reads one coordinate at the start of `text`: an optional sign and one or
+// more decimal digits. Returns false when no digit follows. A value outside
+// the hot spot's range comes as one just outside it, which storeHotSpot
+// refuses.
+bool scanHotSpotCoordinate(MemoryText& text, std::int32_t& value);
 
 // Reads the whole of text[0, size) as "X,Y", two coordinates from -16 to 16.
 // The hot spot is stored only when both were read and lie in range.

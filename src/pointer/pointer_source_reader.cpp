@@ -1,6 +1,7 @@
 #include "pointer/pointer_source_reader.h"
 
 #include "pointer/c_tokens.h"
+#include "textio/decimal_scan.h"
 #include "textio/format.h"
 
 namespace {
@@ -13,64 +14,41 @@ InitialiserResult problemAt(InitialiserProblem problem, const CTokens& tokens) {
   return {problem, tokens.line(), 0};
 }
 
-int hexDigit(unsigned char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
-// The magnitude of a number token: 0, decimal without a leading zero, or 0x
-// hexadecimal. Returns false for any other spelling; large values saturate.
-bool magnitudeOf(const CTokens& tokens, std::int32_t& magnitude) {
-  constexpr std::int32_t kSaturation = 0x10000;
-  const unsigned char* p = tokens.text();
-  const std::size_t length = tokens.length();
-  std::size_t i = 0;
-  std::int32_t base = 10;
-  if (length > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-    base = 16;
-    i = 2;
-  } else if (length > 1 && p[0] == '0') {
-    return false;
-  }
-  magnitude = 0;
-  for (; i < length; ++i) {
-    const int digit = hexDigit(p[i]);
-    if (digit < 0 || digit >= base) {
-      return false;
-    }
-    magnitude = magnitude * base + digit;
-    if (magnitude > kSaturation) {
-      magnitude = kSaturation;
-    }
-  }
-  return true;
-}
-
-// An integer constant with an optional minus, from `lowest` to `highest`;
-// stored as its low 16 bits.
+// An integer constant with an optional minus, from `lowest` (at most 0) to
+// `highest`: 0, decimal without a leading zero, or 0x hexadecimal. Stored as
+// its low 16 bits.
 InitialiserProblem readConstant(CTokens& tokens, std::int32_t lowest, std::int32_t highest,
                                 std::uint16_t& word) {
   const bool negative = tokens.isPunctuator('-');
   if (negative) {
     tokens.advance();
   }
-  std::int32_t magnitude = 0;
-  if (tokens.kind() != Kind::kNumber || !magnitudeOf(tokens, magnitude)) {
+  if (tokens.kind() != Kind::kNumber) {
     return InitialiserProblem::kMalformed;
   }
-  const std::int32_t value = negative ? -magnitude : magnitude;
-  if (value < lowest || value > highest) {
+  const unsigned char* digits = tokens.text();
+  std::size_t length = tokens.length();
+  std::uint8_t base = 10;
+  if (length > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+    base = 16;
+    digits += 2;
+    length -= 2;
+  } else if (length > 1 && digits[0] == '0') {
+    return InitialiserProblem::kMalformed;
+  }
+  const NumberRange range = {static_cast<std::uint32_t>(negative ? -lowest : highest), false,
+                             PastLargest::kSaturates, base};
+  MemoryText text(digits, length);
+  ScannedNumber number;
+  const NumberScan scan = scanNumber(text, range, number);
+  if (scan == NumberScan::kNoNumber || !text.atEnd()) {
+    return InitialiserProblem::kMalformed;
+  }
+  if (scan == NumberScan::kPastLargest) {
     return InitialiserProblem::kOutOfRange;
   }
-  word = static_cast<std::uint16_t>(value & 0xffff);
+  const std::uint32_t value = negative ? 0u - number.magnitude : number.magnitude;
+  word = static_cast<std::uint16_t>(value & 0xffffu);
   tokens.advance();
   return InitialiserProblem::kNone;
 }

@@ -8,14 +8,15 @@ void putText(TextWriter& out, const char* text) {
   }
 }
 
+// The value in `kBase` with at least `width` digits (1 to 9), padded with zeros.
 template <std::uint16_t kBase>
-void putUnsigned(TextWriter& out, std::uint16_t value) {
-  char digits[5];  // 65535 has five decimal digits, 0xffff four hexadecimal ones
+void putUnsigned(TextWriter& out, std::uint32_t value, std::uint16_t width = 1) {
+  char digits[10];  // 4294967295 has ten decimal digits
   std::uint16_t first = sizeof digits;
   do {
     digits[--first] = "0123456789abcdef"[value % kBase];
-    value = static_cast<std::uint16_t>(value / kBase);
-  } while (value != 0);
+    value /= kBase;
+  } while (value != 0 || sizeof digits - first < width);
   out.putRun(digits + first, static_cast<std::uint16_t>(sizeof digits - first));
 }
 
@@ -25,6 +26,26 @@ void putSigned(TextWriter& out, std::uint16_t word) {
     word = static_cast<std::uint16_t>(0u - word);
   }
   putUnsigned<10>(out, word);
+}
+
+// The conversion that `spec`, the text after a '%', begins with: 's', 'd', 'x'
+// or 'u' (for %lu), with its width in digits and its length; '\0' for none.
+char conversionOf(const char* spec, std::uint16_t& width, std::uint16_t& length) {
+  width = 1;
+  length = 1;
+  if (spec[0] == 's' || spec[0] == 'd' || spec[0] == 'x') {
+    return spec[0];
+  }
+  length = 2;
+  if (spec[0] == 'l' && spec[1] == 'u') {
+    return 'u';
+  }
+  if (spec[0] == '0' && spec[1] >= '1' && spec[1] <= '9' && spec[2] == 'x') {
+    width = static_cast<std::uint16_t>(spec[1] - '0');
+    length = 3;
+    return 'x';
+  }
+  return '\0';
 }
 
 }  // namespace
@@ -43,14 +64,16 @@ void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::
         break;
       }
     }
-    const char conversion = *p == '%' ? p[1] : '\0';
-    if (conversion != 's' && conversion != 'd' && conversion != 'x') {
-      // '%' is no escape: before any other character, '%' too, it stands as it
-      // is (a DOS quirk, kept on purpose).
+    std::uint16_t width = 1;
+    std::uint16_t length = 0;
+    const char conversion = *p == '%' ? conversionOf(p + 1, width, length) : '\0';
+    if (conversion == '\0') {
+      // A line feed. '%' is no escape: before any other character, '%' too, it
+      // stands as it is (a DOS quirk, kept on purpose).
       out.put(*p);
       continue;
     }
-    ++p;
+    p += length;
     if (next == count) {
       continue;
     }
@@ -59,8 +82,10 @@ void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::
       putText(out, arg.text());
     } else if (conversion == 'd') {
       putSigned(out, arg.word());
+    } else if (conversion == 'u') {
+      putUnsigned<10>(out, arg.value());
     } else {
-      putUnsigned<16>(out, arg.word());
+      putUnsigned<16>(out, arg.word(), width);
     }
   }
   out.endPrint();

@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "os/os.h"
+#include "textio/dos_text.h"
 
 class TextReader {
  public:
   static constexpr int kEnd = -1;
   static constexpr std::uint16_t kBlockSize = 512;
   static constexpr unsigned char kCarriageReturn = 13;
-  static constexpr unsigned char kCtrlZ = 26;
 
   explicit TextReader(os::Handle handle) : handle_(handle) {}
 

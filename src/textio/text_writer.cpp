@@ -11,6 +11,9 @@ void TextWriter::putSlowly(char c) {
 void TextWriter::putRunSlowly(const char* text, std::uint16_t size) {
   while (size != 0) {
     if (length_ == capacity_) {
+      if (flushing_ == Flushing::kNever) {
+        return;
+      }
       flush();
     }
     const std::uint16_t room = static_cast<std::uint16_t>(capacity_ - length_);

@@ -7,15 +7,16 @@
 
 #include <cstdint>
 
+#include "config/line_end.h"
 #include "freestanding/copy_bytes.h"
 #include "os/os.h"
-#include "config/line_end.h"
 
 class TextWriter {
  public:
   enum class Flushing {
     kAfterEachPrint,  // unbuffered, as for a terminal: each message shows at once
     kWhenFull,        // whole blocks of the buffer's size
+    kNever,           // the buffer is the text, with no handle: what does not fit is cut off
   };
 
   TextWriter(os::Handle handle, char* buffer, std::uint16_t capacity, Flushing flushing,
@@ -56,6 +57,9 @@ class TextWriter {
   bool flush();
 
   bool failed() const { return failed_; }
+
+  // How many bytes the buffer holds.
+  std::uint16_t length() const { return length_; }
 
  private:
   void putSlowly(char c);

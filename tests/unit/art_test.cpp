@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodArt{"CommentsEmptyLinesTrailing",
                             "; a pointer\n\n  \t\nhot\t-16   +16 \t\n;;\n#O~............. \t\r\n" +
                                 blankRows(15) + "\n; end\n"},
+                    GoodArt{"LeadingZeros", "hot -00016 +0016\n" + kRows},
                     GoodArt{"LowerCaseO", "hot -16 16\n#o~.............\n" + blankRows(15)},
                     GoodArt{"CtrlZEndsTheText", "hot -16 16\n" + kRows + "\x1a" + "garbage\n"}),
     RowLabel());
@@ -140,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                "line 17: the hot spot lies outside -16 to 16"},
         BadArt{"HotSpotTooLow", "hot 0 99999999999\n" + kRows, ArtProblem::kHotSpotOutside,
                "line 1: the hot spot lies outside -16 to 16"},
+        BadArt{"HotSpotJustOutside", "hot 17 0\n" + kRows, ArtProblem::kHotSpotOutside,
+               "line 1: the hot spot lies outside -16 to 16"},
+        BadArt{"HotLineSignAlone", "hot - 2\n" + kRows, ArtProblem::kMalformedHotLine,
+               "line 1: a hot line is hot X Y, two integers"},
+        BadArt{"HotLineFarOutsideThenLetter", "hot 99999999999x 0\n" + kRows,
+               ArtProblem::kMalformedHotLine, "line 1: a hot line is hot X Y, two integers"},
         BadArt{"BadFirstRowBeforeTheHotLine",
                "; c\n...x............\n" + blankRows(15) + "hot 0 0\n", ArtProblem::kNotACell,
                "line 2, column 4: not a cell (. # O or ~)"},

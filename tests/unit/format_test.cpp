@@ -35,6 +35,20 @@ TEST_F(FormatTest, HexadecimalIsUnsignedLowerCaseWithoutPadding) {
             "0x0 0xff 0xffff 0xabc");
 }
 
+TEST_F(FormatTest, HexadecimalPadsToItsWidth) {
+  EXPECT_EQ(format("#%02x%02x%02x", std::uint16_t{0}, std::uint16_t{0xa}, std::uint16_t{0xff}),
+            "#000aff");
+  EXPECT_EQ(format("%04x|%01x", std::uint16_t{0x2345}, std::uint16_t{0xabc}), "2345|abc");
+  EXPECT_EQ(format("%0x %00x %010x", std::uint16_t{1}), "%0x %00x %010x");  // no conversions
+}
+
+TEST_F(FormatTest, LongUnsignedDecimalIsThirtyTwoBit) {
+  EXPECT_EQ(
+      format("%lu %lu %lu", std::uint32_t{0}, std::uint32_t{70000}, std::uint32_t{0xffffffff}),
+      "0 70000 4294967295");
+  EXPECT_EQ(format("%l %lx", std::uint32_t{1}), "%l %lx");
+}
+
 TEST_F(FormatTest, StringsAreCopiedByteForByte) {
   EXPECT_EQ(format("[%s%s]", "50%d", "\xff-$"), "[50%d\xff-$]");
 }
@@ -45,6 +59,21 @@ TEST_F(FormatTest, LineFeedsBecomeCrLfOtherConversionsStayAsTheyAre) {
 
 TEST_F(FormatTest, ConversionWithoutValueInsertsNothing) {
   EXPECT_EQ(format("<%s|%d>"), "<|>");
+}
+
+// A printed text is cut off where its buffer ends, and always zero-terminated.
+TEST(PrintedText, CutsOffWhatDoesNotFit) {
+  char text[8] = "garbage";
+  PrintedText printed(text, sizeof text);
+  EXPECT_STREQ(text, "");
+  printed.print("%d x", std::int16_t{-12});
+  EXPECT_STREQ(text, "-12 x");
+  printed.print(" %s\n", "more");
+  EXPECT_STREQ(text, "-12 x m");
+
+  char one[1] = {'x'};
+  PrintedText(one, sizeof one).print("text");
+  EXPECT_EQ(one[0], '\0');
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console_text.h"
-#include "pointer/pointer_source_writer.h"
 #include "filename/file_name_parts.h"
+#include "pointer/pointer_source_writer.h"
 #include "row_label.h"
 
 namespace {
@@ -125,6 +125,71 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"HotSpotTooLarge", "MouPtrT c = { 32768, 0, { 0 } };",
                   InitialiserProblem::kOutOfRange,
                   "line 1: a constant of the MouPtrT initialiser does not fit 16 bits"}),
+    RowLabel());
+
+struct ConstantRow {
+  const char* label;
+  const char* constant;
+  InitialiserProblem asMaskWord;  // kNone when read
+  InitialiserProblem asHotSpot;
+  std::uint16_t word;  // what it stands for where read
+};
+
+void PrintTo(const ConstantRow& c, std::ostream* os) {
+  *os << c.label;
+}
+
+// An initialiser whose hot spot is x,0 and whose mask words are first, 1, ..., 31.
+std::string initialiserWith(const std::string& x, const std::string& first) {
+  std::string text = "MouPtrT c = {" + x + ", 0,\n{" + first;
+  for (int i = 1; i < 32; ++i) {
+    text += "," + std::to_string(i);
+  }
+  return text + "}};\n";
+}
+
+class InitialiserConstants : public testing::TestWithParam<ConstantRow> {};
+
+TEST_P(InitialiserConstants, AreReadOrRefused) {
+  const ConstantRow& row = GetParam();
+  CursorValues values{};
+  InitialiserResult result = read(initialiserWith("0", row.constant), values);
+  EXPECT_EQ(result.problem, row.asMaskWord);
+  if (result.problem == InitialiserProblem::kNone) {
+    EXPECT_EQ(values.maskWords[0], row.word);
+  }
+  result = read(initialiserWith(row.constant, "0"), values);
+  EXPECT_EQ(result.problem, row.asHotSpot);
+  if (result.problem == InitialiserProblem::kNone) {
+    EXPECT_EQ(static_cast<std::uint16_t>(values.hotSpot[0]), row.word);
+  }
+}
+
+constexpr InitialiserProblem kRead = InitialiserProblem::kNone;
+constexpr InitialiserProblem kOutOfRange = InitialiserProblem::kOutOfRange;
+constexpr InitialiserProblem kMalformed = InitialiserProblem::kMalformed;
+
+INSTANTIATE_TEST_SUITE_P(
+    Constants, InitialiserConstants,
+    testing::Values(ConstantRow{"Zero", "0", kRead, kRead, 0},
+                    ConstantRow{"MinusZero", "-0", kRead, kRead, 0},
+                    ConstantRow{"MinusBeforeAComment", "- /* minus */ 5", kRead, kRead, 0xfffb},
+                    ConstantRow{"LargestHotSpot", "32767", kRead, kRead, 0x7fff},
+                    ConstantRow{"LargestWord", "65535", kRead, kOutOfRange, 0xffff},
+                    ConstantRow{"PastLargestWord", "65536", kOutOfRange, kOutOfRange, 0},
+                    ConstantRow{"Smallest", "-32768", kRead, kRead, 0x8000},
+                    ConstantRow{"BelowSmallest", "-32769", kOutOfRange, kOutOfRange, 0},
+                    ConstantRow{"SmallestInHex", "-0x8000", kRead, kRead, 0x8000},
+                    ConstantRow{"HexInEitherCase", "0XfFfF", kRead, kOutOfRange, 0xffff},
+                    ConstantRow{"HexLeadingZeros", "0x00000000000000000001", kRead, kRead, 1},
+                    ConstantRow{"ManyHexDigits", "0x123456789abcdef0", kOutOfRange, kOutOfRange, 0},
+                    ConstantRow{"ManyDecimalDigits", "99999999999999999999", kOutOfRange,
+                                kOutOfRange, 0},
+                    ConstantRow{"HexWithoutDigits", "0x", kMalformed, kMalformed, 0},
+                    ConstantRow{"NotAHexDigit", "0x1g", kMalformed, kMalformed, 0},
+                    ConstantRow{"LetterInDecimal", "1a", kMalformed, kMalformed, 0},
+                    ConstantRow{"LetterAfterManyDigits", "99999999999x", kMalformed, kMalformed, 0},
+                    ConstantRow{"Plus", "+1", kMalformed, kMalformed, 0}),
     RowLabel());
 
 }  // namespace

@@ -16,8 +16,10 @@ namespace {
 const std::string kImage = "\x89PNG\r\n\x1a\n-an image-\n";
 
 // A stand-in for the host's codec: reads every image as a pointer whose
-// hot spot is 5,6 when `imageHotSpot`, and encodes every pointer as kImage.
+// hot spot is 5,6 when `imageHotSpot`, and encodes every pointer as kImage,
+// noting the scale.
 bool imageHotSpot = true;
+std::uint16_t encodedScale = 0;
 
 bool readImage(const char*, const unsigned char*, std::size_t, CursorValues& values,
                bool& hotSpotFound, char*, std::size_t) {
@@ -30,7 +32,8 @@ bool readImage(const char*, const unsigned char*, std::size_t, CursorValues& val
   return true;
 }
 
-const unsigned char* encodeImage(const CursorValues&, std::uint16_t, std::size_t& size) {
+const unsigned char* encodeImage(const CursorValues&, std::uint16_t scale, std::size_t& size) {
+  encodedScale = scale;
   size = kImage.size();
   return reinterpret_cast<const unsigned char*>(kImage.data());
 }
@@ -42,6 +45,7 @@ class VekartTest : public testing::Test {
   void SetUp() override {
     memfs::reset();
     imageHotSpot = true;
+    encodedScale = 0;
   }
 
   static int run(std::vector<const char*> arguments) {
@@ -80,11 +84,52 @@ TEST_F(VekartTest, PngWritesEachNameOnceAndGoesOnAfterAFailure) {
 
 TEST_F(VekartTest, PngTakesScalesFrom1To64) {
   memfs::addFile("A.VEK", numbers(1, 34, "\n"));
-  for (const char* scale : {"0", "65", "+2", "2x", ""}) {
+  for (const char* scale : {"0", "65", "+2", "-2", "2x", "", "99999999999"}) {
     EXPECT_EQ(run({"png", "A", "--scale", scale}), 1) << scale;
   }
   EXPECT_FALSE(memfs::file("A.PNG").has_value());
   EXPECT_NE(memfs::errors().find("Usage: vekart"), std::string::npos);
+
+  EXPECT_EQ(run({"png", "A"}), 0);
+  EXPECT_EQ(encodedScale, 1);
+  EXPECT_EQ(run({"png", "--SCALE", "064", "A"}), 0);
+  EXPECT_EQ(encodedScale, 64);
+}
+
+TEST_F(VekartTest, NothingMatchingIsOneLineNamingThePattern) {
+  for (const char* command : {"show", "png"}) {
+    memfs::reset();
+    EXPECT_EQ(run({command, "D\\none.x"}), 1) << command;
+    EXPECT_EQ(memfs::errors(), "vekart: no cursor file matches D\\none.VEK\r\n") << command;
+    EXPECT_EQ(memfs::console(), "") << command;
+  }
+}
+
+// A --hot value that is no hot spot is a wrong argument: nothing is made.
+TEST_F(VekartTest, HotOptionTakesTwoCoordinatesFromMinus16To16) {
+  memfs::addFile("A.PNG", kImage);
+  for (const char* hot : {"17,0", "0,-17", "1,2x", "1, 2", "1", "+,1", ""}) {
+    EXPECT_EQ(run({"make", "A.PNG", "--hot", hot}), 1) << hot;
+  }
+  EXPECT_FALSE(memfs::file("A.VEK").has_value());
+  EXPECT_EQ(run({"make", "A.PNG", "--hot", "+016,-0"}), 0);
+  EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "16\r\n0\r\n"));
+}
+
+// The options stand anywhere among the files, and hold for all of them.
+TEST_F(VekartTest, MakeTakesOptionsAmongTheFiles) {
+  memfs::addFile("A.PNG", kImage);
+  memfs::addFile("B.PNG", kImage);
+  EXPECT_EQ(run({"make", "A.PNG", "--hot", "1,2", "B.PNG"}), 0);
+  EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "1\r\n2\r\n"));
+  EXPECT_EQ(memfs::file("B.VEK"), cursorFile("4660", "1\r\n2\r\n"));
+  EXPECT_EQ(memfs::errors(), "");
+
+  // A value that reads as an option is the option's value.
+  EXPECT_EQ(run({"make", "-o", "--hot", "A.PNG"}), 1);
+  EXPECT_EQ(memfs::errors(),
+            "A.PNG: --hot does not end in .VEK, as a cursor file must; choose one with -o "
+            "NAME.VEK.\r\n");
 }
 
 TEST_F(VekartTest, HotOptionWinsOverTheInputsOwnAndSilencesTheNote) {
@@ -125,6 +170,25 @@ TEST_F(VekartTest, RefusesInputsLargerThanAnyPointer) {
   EXPECT_EQ(memfs::errors(),
             "BIG.ART: line 1: the art ends after 0 rows; it needs 16.\r\n"
             "HUGE.ART: the file is larger than 8192 bytes, too large for a pointer.\r\n");
+}
+
+// A read that fails anywhere, also past the bytes that make reads, fails the
+// input; reads that move a few bytes at a time read it all.
+TEST_F(VekartTest, AnInputWhoseReadFailsIsNotMade) {
+  memfs::addFile("A.PNG", kImage);
+  memfs::addFile("BIG.ART", std::string(9000, ';'));
+  memfs::failReadAfter("A.PNG", 10);
+  memfs::failReadAfter("BIG.ART", 8192);
+  EXPECT_EQ(run({"make", "A.PNG", "BIG.ART"}), 1);
+  EXPECT_EQ(memfs::errors(),
+            "A.PNG: the file cannot be read.\r\nBIG.ART: the file cannot be read.\r\n");
+  EXPECT_EQ(memfs::paths(), (std::vector<std::string>{"A.PNG", "BIG.ART"}));
+
+  memfs::reset();
+  memfs::addFile("A.PNG", kImage);
+  memfs::limitReadSize(3);
+  EXPECT_EQ(run({"make", "A.PNG"}), 0);
+  EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "5\r\n6\r\n"));
 }
 
 // Every file with its bytes, to show that a run changed nothing.

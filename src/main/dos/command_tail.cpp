@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "freestanding/ascii.h"
+
 namespace {
 
 // The command tail in the program segment prefix: its length, then the text,
@@ -15,10 +17,6 @@ constexpr int kArgumentLimit = 1 + (kTailLimit + 1) / 2;
 
 char tail[kTailLimit + 1];
 const char* arguments[kArgumentLimit + 1];
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 }  // namespace
 
@@ -35,12 +33,12 @@ int runWithCommandTail(const char* programName, ProgramMain programMain) {
   int count = 0;
   arguments[count++] = programName;
   for (char* p = tail; *p != '\0';) {
-    if (isBlank(*p)) {
+    if (isBlankAscii(*p)) {
       *p++ = '\0';
       continue;
     }
     arguments[count++] = p;
-    while (*p != '\0' && !isBlank(*p)) {
+    while (*p != '\0' && !isBlankAscii(*p)) {
       ++p;
     }
   }

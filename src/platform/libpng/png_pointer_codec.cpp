@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <csetjmp>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "os/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/pointer_pixels.h"
+#include "textio/format.h"
 
 namespace {
 
@@ -86,12 +86,10 @@ class Problem {
  public:
   Problem(char* text, std::size_t size) : text_(text), size_(size) {}
 
-  // Puts the reason, formatted as by printf; returns false, the result of a failure.
-  __attribute__((format(printf, 2, 3))) bool set(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::vsnprintf(text_, size_, format, args);
-    va_end(args);
+  // Puts the reason, printed as print does; returns false, the result of a failure.
+  template <typename... Args>
+  bool set(const char* format, Args... args) {
+    PrintedText(text_, size_).print(format, args...);
     isSet_ = true;
     return false;
   }
@@ -182,10 +180,12 @@ void readChecked(png_structp png, png_bytep data, png_size_t length) {
   if ((state & PNG_IO_CHUNK_HDR) != 0 && length == 8) {
     if (png_get_uint_32(data) > kChunkLimit && png_get_uint_32(data + 4) != kImageDataChunk &&
         isChunkName(data + 4)) {
+      char name[5] = {};
+      std::memcpy(name, data + 4, 4);
       source.problem.set(
-          "the PNG image's %.4s chunk is larger than %u bytes, too large for a pointer; save "
+          "the PNG image's %s chunk is larger than %lu bytes, too large for a pointer; save "
           "the image without it",
-          reinterpret_cast<const char*>(data + 4), kChunkLimit);
+          name, std::uint32_t{kChunkLimit});
       refuse(png);
     }
     return;
@@ -204,8 +204,8 @@ void readChecked(png_structp png, png_bytep data, png_size_t length) {
   } else if (type == kImageDataChunk && source.rowsLeft == 0 &&
              (source.trailLength += length) > kTrailLimit) {
     source.problem.set(
-        "the PNG image holds more image data than its %u x %u pixels take; save the image anew",
-        source.side, source.side);
+        "the PNG image holds more image data than its %lu x %lu pixels take; save the image anew",
+        std::uint32_t{source.side}, std::uint32_t{source.side});
     refuse(png);
   }
 }
@@ -329,8 +329,8 @@ bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
   if (fstat(file, &status) != 0) {
     problem.set("the file cannot be read");
   } else if (status.st_size > kFileLimit) {
-    problem.set("the file is larger than %lld bytes, too large for a pointer",
-                static_cast<long long>(kFileLimit));
+    problem.set("the file is larger than %lu bytes, too large for a pointer",
+                static_cast<std::uint32_t>(kFileLimit));
   } else {
     Source source{nullptr, 0, 0, file, reader, problem};
     read = readFrom(source, values, hotSpotFound);
