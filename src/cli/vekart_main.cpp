@@ -5,12 +5,12 @@
 
 #include "cli/console_stream.h"
 #include "cli/vekart_commands.h"
-#include "cli/vekart_usage.h"
 #include "freestanding/ascii.h"
 #include "freestanding/text_length.h"
 #include "os/os.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/image_pointer_reader.h"
+#include "pointer/pointer_pixels.h"
 #include "textio/decimal_scan.h"
 #include "textio/format.h"
 
@@ -26,9 +26,21 @@ bool isWord(const char* argument, const char* word) {
   return *argument == '\0';
 }
 
-void printUsage(TextWriter& out) {
-  print(out, "%s", kVekartUsage);
+// A usage error: one line that says what is wrong, then where the usage is.
+// Returns false, for the parser to return.
+bool wrongUsage(TextWriter& errors, const char* format, const FormatArg (&args)[2]) {
+  print(errors, "vekart: ");
+  printArgs(errors, format, args, 2);
+  print(errors, "\nTry 'vekart --help'.\n");
+  return false;
 }
+
+bool wrongUsage(TextWriter& errors, const char* format, const char* first = "",
+                const char* second = "") {
+  return wrongUsage(errors, format, {first, second});
+}
+
+constexpr char kHelpAlone[] = "--help must be the only argument";
 
 // The scale of png --scale: 1 to kLargestImageScale, in digits alone.
 bool readScale(const char* argument, std::uint16_t& scale) {
@@ -43,7 +55,34 @@ bool readScale(const char* argument, std::uint16_t& scale) {
   return true;
 }
 
-enum class Command : std::uint8_t { kHelp, kShow, kMake, kPng };
+// The commands in the order of Command, each with the name of its operand.
+enum class Command : std::uint8_t { kShow, kMake, kPng, kHelp };
+struct CommandWords {
+  const char* name;
+  const char* operand;
+};
+constexpr CommandWords kCommands[] = {{"show", "PATTERN"}, {"make", "FILE"}, {"png", "PATTERN"}};
+
+// The options, each followed by its value, and the command that takes it;
+// OptionName indexes kOptions.
+enum OptionName : std::uint8_t { kOutputOption, kHotOption, kScaleOption };
+struct Option {
+  const char* word;
+  const char* value;
+  Command command;
+};
+constexpr Option kOptions[] = {{"-o", "OUT.VEK", Command::kMake},
+                               {"--hot", "X,Y", Command::kMake},
+                               {"--scale", "N", Command::kPng}};
+
+const Option* findOption(const char* argument) {
+  for (const Option& option : kOptions) {
+    if (isWord(argument, option.word)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
 
 // The command line, read in one pass.
 struct CommandLine {
@@ -51,63 +90,98 @@ struct CommandLine {
   const char* pattern;  // show, png: the one operand
   std::uint16_t scale;  // png: 1 unless given
   MakeOptions make;
-  // make: where -o and --hot stand, each followed by its value; 0 when not given.
-  int outputAt;
-  int hotAt;
+  // Where each option of kOptions stands, followed by its value; 0 when not given.
+  int optionAt[3];
 };
+
+// Takes the value of the option at argv[at]. Returns false, having printed
+// the usage error, when the value is wrong or the option was given before.
+bool readOption(const Option& option, int at, const char* value, CommandLine& line,
+                TextWriter& errors) {
+  const auto name = static_cast<OptionName>(&option - kOptions);
+  int& optionAt = line.optionAt[name];
+  if (optionAt != 0) {
+    return wrongUsage(errors, "%s is given twice", option.word);
+  }
+  optionAt = at;
+  if (name == kOutputOption) {
+    line.make.output = value;
+  } else if (name == kHotOption) {
+    const auto* text = reinterpret_cast<const unsigned char*>(value);
+    switch (readHotSpotPair(text, textLength(value), line.make.hotSpot)) {
+      case HotSpotText::kRead:
+        break;
+      case HotSpotText::kMalformed:
+        return wrongUsage(errors, "--hot takes X,Y, not '%s'", value);
+      case HotSpotText::kOutOfRange:
+        return wrongUsage(errors, "--hot: X and Y must be from %d to %d",
+                          {kHotSpotMin, kHotSpotMax});
+    }
+    line.make.hotSpotGiven = true;
+  } else if (!readScale(value, line.scale)) {
+    return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
+  }
+  return true;
+}
 
 // show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y], png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
-// alone. Returns false when the arguments are wrong.
-bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line) {
-  line = CommandLine{Command::kHelp, nullptr, 0, MakeOptions{nullptr, false, {0, 0}}, 0, 0};
-  if (argc == 2 && isWord(argv[1], "--help")) {
-    return true;
+// alone. Any other argument that begins with "--" is a wrong option; one
+// that begins with a single '-' is a name, as DOS names may. Returns false,
+// having printed the usage error, when the arguments are wrong.
+bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
+                     TextWriter& errors) {
+  line = CommandLine{Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}}, {0, 0, 0}};
+  if (argc < 2) {
+    return wrongUsage(errors, "no command given");
   }
-  if (argc < 3) {
-    return false;
+  if (isWord(argv[1], "--help")) {
+    return argc == 2 || wrongUsage(errors, kHelpAlone);
   }
-  if (isWord(argv[1], "show")) {
-    line.command = Command::kShow;
-  } else if (isWord(argv[1], "make")) {
-    line.command = Command::kMake;
-  } else if (withPng && isWord(argv[1], "png")) {
-    line.command = Command::kPng;
-  } else {
-    return false;
+  const std::uint8_t commands = withPng ? 3 : 2;
+  std::uint8_t command = 0;
+  while (command < commands && !isWord(argv[1], kCommands[command].name)) {
+    ++command;
   }
-  const bool make = line.command == Command::kMake;
-  int operands = 0;
+  if (command == commands) {
+    return wrongUsage(
+        errors, findOption(argv[1]) ? "the command must come before %s" : "unknown command '%s'",
+        argv[1]);
+  }
+  line.command = static_cast<Command>(command);
+  const CommandWords& words = kCommands[command];
+  std::uint32_t operands = 0;
   for (int i = 2; i < argc; ++i) {
-    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-    if (make && isWord(argv[i], "-o")) {
-      if (value == nullptr || line.outputAt != 0) {
-        return false;
+    const char* argument = argv[i];
+    const Option* option = findOption(argument);
+    if (option != nullptr) {
+      if (option->command != line.command) {
+        return wrongUsage(errors, "%s does not take %s", words.name, option->word);
       }
-      line.make.output = value;
-      line.outputAt = i++;
-    } else if (make && isWord(argv[i], "--hot")) {
-      const auto* text = reinterpret_cast<const unsigned char*>(value);
-      if (value == nullptr || line.hotAt != 0 ||
-          readHotSpotPair(text, textLength(value), line.make.hotSpot) != HotSpotText::kRead) {
-        return false;
+      if (i + 1 == argc) {
+        return wrongUsage(errors, "%s must be followed by %s", option->word, option->value);
       }
-      line.make.hotSpotGiven = true;
-      line.hotAt = i++;
-    } else if (line.command == Command::kPng && isWord(argv[i], "--scale")) {
-      if (value == nullptr || line.scale != 0 || !readScale(value, line.scale)) {
+      if (!readOption(*option, i, argv[i + 1], line, errors)) {
         return false;
       }
       ++i;
-    } else {
-      line.pattern = argv[i];
-      ++operands;
+    } else if (isWord(argument, "--help")) {
+      return wrongUsage(errors, kHelpAlone);
+    } else if (argument[0] == '-' && argument[1] == '-') {
+      return wrongUsage(errors, "unknown option '%s'", argument);
+    } else if (++operands == 1) {
+      line.pattern = argument;
+    } else if (line.command != Command::kMake) {
+      return wrongUsage(errors, "%s takes one PATTERN; '%s' is a second", words.name, argument);
     }
   }
-  if (line.scale == 0) {
-    line.scale = 1;
+  if (operands == 0) {
+    return wrongUsage(errors, "%s needs a %s", words.name, words.operand);
   }
-  return operands == 1 || (make && operands > 1 && line.make.output == nullptr);
+  if (operands > 1 && line.make.output != nullptr) {
+    return wrongUsage(errors, "-o takes one FILE, not %lu", {operands, {}});
+  }
+  return true;
 }
 
 // Makes a cursor file from every operand of make.
@@ -115,7 +189,7 @@ int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
                     const PngCodec* png, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (i == line.outputAt || i == line.hotAt) {
+    if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption]) {
       ++i;  // the option's value
     } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
@@ -124,16 +198,19 @@ int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
   return status;
 }
 
-int runCommand(int argc, const char* const argv[], const PngCodec* png, TextWriter& out,
-               TextWriter& errors) {
+// The png command, on hosts with a PNG codec.
+using PngCommand = int (*)(const char* pattern, std::uint16_t scale, const PngCodec& png,
+                           TextWriter& errors);
+
+int runCommand(int argc, const char* const argv[], const char* help, const PngCodec* png,
+               PngCommand writePngs, TextWriter& out, TextWriter& errors) {
   CommandLine line;
-  if (!readCommandLine(argc, argv, png != nullptr, line)) {
-    printUsage(errors);
+  if (!readCommandLine(argc, argv, writePngs != nullptr, line, errors)) {
     return 1;
   }
   switch (line.command) {
     case Command::kHelp:
-      printUsage(out);
+      print(out, "%s", help);
       return 0;
     case Command::kShow:
       return showCursorFiles(line.pattern, out, errors);
@@ -142,15 +219,14 @@ int runCommand(int argc, const char* const argv[], const PngCodec* png, TextWrit
     case Command::kPng:
       break;
   }
-  return writePngImages(line.pattern, line.scale, *png, errors);
+  return writePngs(line.pattern, line.scale, *png, errors);
 }
 
-}  // namespace
-
-int vekartMain(int argc, const char* const argv[], const PngCodec* png) {
+int runVekart(int argc, const char* const argv[], const char* help, const PngCodec* png,
+              PngCommand writePngs) {
   ConsoleStream output(os::kStandardOutput);
   ConsoleStream errorOutput(os::kStandardError);
-  int status = runCommand(argc, argv, png, output.writer(), errorOutput.writer());
+  int status = runCommand(argc, argv, help, png, writePngs, output.writer(), errorOutput.writer());
   // A run whose messages could not be written did not succeed.
   const bool outputWritten = output.writer().flush();
   const bool errorsWritten = errorOutput.writer().flush();
@@ -158,4 +234,14 @@ int vekartMain(int argc, const char* const argv[], const PngCodec* png) {
     status = 1;
   }
   return status;
+}
+
+}  // namespace
+
+int vekartMain(int argc, const char* const argv[], const char* help) {
+  return runVekart(argc, argv, help, nullptr, nullptr);
+}
+
+int vekartMain(int argc, const char* const argv[], const char* help, const PngCodec& png) {
+  return runVekart(argc, argv, help, &png, writePngImages);
 }

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "cli/vekart_usage.h"
 #include "memory_os.h"
 #include "number_text.h"
+#include "row_label.h"
 
 namespace {
 
@@ -50,9 +52,20 @@ class VekartTest : public testing::Test {
 
   static int run(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "VEKART");
-    return vekartMain(static_cast<int>(arguments.size()), arguments.data(), &kCodec);
+    return vekartMain(static_cast<int>(arguments.size()), arguments.data(), "the help\n", kCodec);
+  }
+
+  // As on DOS: no PNG codec, and the DOS help.
+  static int runWithoutPng(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "VEKART");
+    return vekartMain(static_cast<int>(arguments.size()), arguments.data(), kVekartDosHelp);
   }
 };
+
+// What a usage error writes: the line that says what is wrong, then where help is.
+std::string usageError(const std::string& line) {
+  return "vekart: " + line + "\r\nTry 'vekart --help'.\r\n";
+}
 
 std::string cursorFile(const std::string& words, const std::string& hotSpot) {
   std::string text;
@@ -85,10 +98,12 @@ TEST_F(VekartTest, PngWritesEachNameOnceAndGoesOnAfterAFailure) {
 TEST_F(VekartTest, PngTakesScalesFrom1To64) {
   memfs::addFile("A.VEK", numbers(1, 34, "\n"));
   for (const char* scale : {"0", "65", "+2", "-2", "2x", "", "99999999999"}) {
+    memfs::reset();
+    memfs::addFile("A.VEK", numbers(1, 34, "\n"));
     EXPECT_EQ(run({"png", "A", "--scale", scale}), 1) << scale;
+    EXPECT_EQ(memfs::errors(), usageError("--scale: N must be from 1 to 64")) << scale;
+    EXPECT_FALSE(memfs::file("A.PNG").has_value()) << scale;
   }
-  EXPECT_FALSE(memfs::file("A.PNG").has_value());
-  EXPECT_NE(memfs::errors().find("Usage: vekart"), std::string::npos);
 
   EXPECT_EQ(run({"png", "A"}), 0);
   EXPECT_EQ(encodedScale, 1);
@@ -108,8 +123,17 @@ TEST_F(VekartTest, NothingMatchingIsOneLineNamingThePattern) {
 // A --hot value that is no hot spot is a wrong argument: nothing is made.
 TEST_F(VekartTest, HotOptionTakesTwoCoordinatesFromMinus16To16) {
   memfs::addFile("A.PNG", kImage);
-  for (const char* hot : {"17,0", "0,-17", "1,2x", "1, 2", "1", "+,1", ""}) {
+  for (const char* hot : {"17,0", "0,-17", "99999999999,0"}) {
+    memfs::reset();
+    memfs::addFile("A.PNG", kImage);
     EXPECT_EQ(run({"make", "A.PNG", "--hot", hot}), 1) << hot;
+    EXPECT_EQ(memfs::errors(), usageError("--hot: X and Y must be from -16 to 16")) << hot;
+  }
+  for (const std::string hot : {"1,2x", "1, 2", "1", "+,1", "1,,2", ""}) {
+    memfs::reset();
+    memfs::addFile("A.PNG", kImage);
+    EXPECT_EQ(run({"make", "A.PNG", "--hot", hot.c_str()}), 1) << hot;
+    EXPECT_EQ(memfs::errors(), usageError("--hot takes X,Y, not '" + hot + "'")) << hot;
   }
   EXPECT_FALSE(memfs::file("A.VEK").has_value());
   EXPECT_EQ(run({"make", "A.PNG", "--hot", "+016,-0"}), 0);
@@ -141,7 +165,6 @@ TEST_F(VekartTest, HotOptionWinsOverTheInputsOwnAndSilencesTheNote) {
 
   memfs::reset();
   memfs::addFile("A.PNG", kImage);
-  EXPECT_EQ(run({"--hot", "-16,16", "make", "A.PNG"}), 1);  // options come after make
   EXPECT_EQ(run({"make", "--hot", "-16,16", "A.PNG"}), 0);
   EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "-16\r\n16\r\n"));
 }
@@ -249,6 +272,92 @@ TEST_F(VekartTest, TakesTheCursorFileExtensionInAnyCase) {
   memfs::addFile("IN.PNG", kImage);
   EXPECT_EQ(run({"make", "IN.PNG", "-o", "new.vek"}), 0);
   EXPECT_TRUE(memfs::file("new.vek").has_value());
+}
+
+// Every wrong command line is one line that names what is wrong; nothing is
+// shown, made or written, even where the rest would be.
+struct UsageMistake {
+  const char* label;
+  std::vector<const char*> arguments;
+  const char* line;
+};
+
+void PrintTo(const UsageMistake& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class VekartUsageMistake : public VekartTest, public testing::WithParamInterface<UsageMistake> {};
+
+TEST_P(VekartUsageMistake, IsOneLineThatSaysWhatIsWrong) {
+  memfs::addFile("A.PNG", kImage);
+  memfs::addFile("B.PNG", kImage);
+  memfs::addFile("A.VEK", numbers(1, 34, "\n"));
+  const auto before = allFiles();
+  EXPECT_EQ(run(GetParam().arguments), 1);
+  EXPECT_EQ(memfs::errors(), usageError(GetParam().line));
+  EXPECT_EQ(memfs::console(), "");
+  EXPECT_EQ(allFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, VekartUsageMistake,
+    testing::Values(
+        UsageMistake{"NoArguments", {}, "no command given"},
+        UsageMistake{"UnknownCommand", {"draw", "A"}, "unknown command 'draw'"},
+        UsageMistake{"OptionBeforeTheCommand",
+                     {"--hot", "1,2", "make", "A.PNG"},
+                     "the command must come before --hot"},
+        UsageMistake{"HelpWithMore", {"--help", "show", "A"}, "--help must be the only argument"},
+        UsageMistake{"HelpAfterTheCommand", {"show", "--Help"}, "--help must be the only argument"},
+        UsageMistake{"ShowWithoutPattern", {"show"}, "show needs a PATTERN"},
+        UsageMistake{"PngWithoutPattern", {"png", "--scale", "2"}, "png needs a PATTERN"},
+        UsageMistake{"MakeWithoutFile", {"MAKE", "-o", "X.VEK"}, "make needs a FILE"},
+        UsageMistake{"TwoPatterns", {"show", "A", "B"}, "show takes one PATTERN; 'B' is a second"},
+        UsageMistake{
+            "UnknownOption", {"make", "A.PNG", "--hott", "1,2"}, "unknown option '--hott'"},
+        UsageMistake{"LoneDoubleDash", {"make", "--", "A.PNG"}, "unknown option '--'"},
+        UsageMistake{"HotWithShow", {"show", "A", "--hot", "1,2"}, "show does not take --hot"},
+        UsageMistake{
+            "ScaleWithMake", {"make", "A.PNG", "--SCALE", "2"}, "make does not take --scale"},
+        UsageMistake{"OutputWithPng", {"png", "A", "-o", "X.VEK"}, "png does not take -o"},
+        UsageMistake{
+            "HotWithoutValue", {"make", "A.PNG", "--hot"}, "--hot must be followed by X,Y"},
+        UsageMistake{
+            "OutputWithoutValue", {"make", "A.PNG", "-O"}, "-o must be followed by OUT.VEK"},
+        UsageMistake{"ScaleWithoutValue", {"png", "A", "--scale"}, "--scale must be followed by N"},
+        UsageMistake{"HotOutsideTheRange",
+                     {"make", "A.PNG", "--hot", "20,0"},
+                     "--hot: X and Y must be from -16 to 16"},
+        UsageMistake{"ScaleOutsideTheRange",
+                     {"png", "A", "--scale", "65"},
+                     "--scale: N must be from 1 to 64"},
+        UsageMistake{
+            "OutputTwice", {"make", "A.PNG", "-o", "X.VEK", "-O", "Y.VEK"}, "-o is given twice"},
+        UsageMistake{
+            "HotTwice", {"make", "A.PNG", "--hot", "1,2", "--hot", "1,2"}, "--hot is given twice"},
+        UsageMistake{"OutputWithTwoFiles",
+                     {"make", "A.PNG", "-o", "X.VEK", "B.PNG"},
+                     "-o takes one FILE, not 2"},
+        UsageMistake{"TheFirstMistakeIsNamed",
+                     {"make", "A.PNG", "--hot", "20,0", "--bad"},
+                     "--hot: X and Y must be from -16 to 16"}),
+    RowLabel());
+
+// Without a PNG codec there is no png command, and --help prints the host's
+// help in either case.
+TEST_F(VekartTest, WithoutPngTheHelpAndTheCommandsAreTheHosts) {
+  memfs::addFile("A.VEK", numbers(1, 34, "\n"));
+  EXPECT_EQ(runWithoutPng({"png", "A"}), 1);
+  EXPECT_EQ(memfs::errors(), usageError("unknown command 'png'"));
+  EXPECT_FALSE(memfs::file("A.PNG").has_value());
+
+  memfs::reset();
+  EXPECT_EQ(runWithoutPng({"--HELP"}), 0);
+  EXPECT_EQ(memfs::console().substr(0, 28), "Usage: vekart show PATTERN\r\n");
+  EXPECT_EQ(memfs::errors(), "");
+  memfs::reset();
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_EQ(memfs::console(), "the help\r\n");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 int main(int argc, char* argv[]) {
   int status = 0;
-  if (handleHostOption(argc, argv, HostProgram{"vekart", kVekartUsage}, status)) {
+  if (handleHostOption(argc, argv, HostProgram{"vekart", kVekartPosixHelp}, status)) {
     return status;
   }
-  return vekartMain(argc, argv, &kPngPointerCodec);
+  return vekartMain(argc, argv, kVekartPosixHelp, kPngPointerCodec);
 }
