@@ -18,8 +18,11 @@ set(dos_flags -m16 -march=i386 -Os -fno-pic -fno-stack-protector -fno-asynchrono
               ${VEK2C_CROSS_FLAGS})
 
 # Shared by every program: the core, the platform layer and the start code.
+# One target makes them, so that the programs' links, built in parallel, do
+# not each compile them at once.
 vek2c_cross_objects(dos_shared_objects dos ${VEK2C_DOS_CXX} "${dos_flags}"
                     ${VEK2C_CORE_FOLDERS} platform/dos main/dos)
+add_custom_target(dos_objects DEPENDS ${dos_shared_objects})
 
 # vek2c_add_dos_com(NAME ENTRY): builds NAME.COM from the shared objects and
 # its entry, the source ENTRY (a full path), compiled as a part of src/main/dos.
@@ -36,6 +39,7 @@ function(vek2c_add_dos_com name entry)
     VERBATIM)
   string(TOLOWER ${name} target)
   add_custom_target(${target}_com ALL DEPENDS ${image})
+  add_dependencies(${target}_com dos_objects)
   set_target_properties(${target}_com PROPERTIES VEK2C_IMAGE ${image})
 endfunction()
 
