@@ -11,6 +11,7 @@
 #include "pointer/art_reader.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/image_pointer_reader.h"
+#include "pointer/png_codec.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_source_reader.h"
 #include "pointer/read_result.h"
@@ -81,7 +82,7 @@ bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t 
     return false;
   }
   if (!hotSpotFound && !options.hotSpotGiven) {
-    print(errors, "%s: no Hotspot text; the hot spot is 0,0.\n", input);
+    print(errors, "%s: %s\n", input, kNoHotSpotTextNote);
   }
   return true;
 }
