@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "filename/file_name_parts.h"
 #include "pointer/art_reader.h"
 #include "pointer/art_writer.h"
+#include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_source_writer.h"
 #include "row_label.h"
 #include "windows_cursor_file.h"
@@ -111,6 +113,42 @@ INSTANTIATE_TEST_SUITE_P(
         // A PNG image is the host codec's, whatever its size and its bytes.
         RefusalRow{"Png", kPngSignature + "anything", true, PointerFileRead::kPngImage, ""},
         RefusalRow{"PngCutShort", kPngSignature, false, PointerFileRead::kPngImage, ""}),
+    RowLabel());
+
+struct SizeRow {
+  const char* label;
+  std::string header;
+  bool found;
+};
+
+class PngImageSize : public testing::TestWithParam<SizeRow> {};
+
+TEST_P(PngImageSize, ComesFromTheHeaderRightAfterTheSignature) {
+  const SizeRow& row = GetParam();
+  std::uint32_t width = 7;
+  std::uint32_t height = 7;
+  EXPECT_EQ(readPngImageSize(reinterpret_cast<const unsigned char*>(row.header.data()),
+                             row.header.size(), width, height),
+            row.found);
+  if (row.found) {
+    EXPECT_EQ(width, 0x01020304u);
+    EXPECT_EQ(height, 0x80000010u);
+  }
+}
+
+const std::string kHeader =
+    kPngSignature + std::string("\0\0\0\x0dIHDR\x01\x02\x03\x04\x80\0\0\x10", 16);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PngImageSize,
+    testing::Values(SizeRow{"Header", kHeader, true},
+                    SizeRow{"HeaderOfALargerFile", kHeader + "\x08\x06rest", true},
+                    SizeRow{"CutShort", kHeader.substr(0, kHeader.size() - 1), false},
+                    SizeRow{"SignatureAlone", kPngSignature, false},
+                    SizeRow{"OtherChunkFirst",
+                            kPngSignature + std::string("\0\0\0\x0dtEXt", 8) + kHeader.substr(16),
+                            false},
+                    SizeRow{"NoSignature", "\x88" + kHeader.substr(1), false}),
     RowLabel());
 
 }  // namespace
