@@ -1,17 +1,21 @@
-'use strict';
 // The project's core, compiled to WebAssembly and inlined in this page as
-// base64. Every reading of a cursor file and every .C comes from it: the page
-// puts a file into the module's file store, calls an export, and takes the
-// result out.
+// base64. Every reading of a file and every .C comes from it, and so does
+// every rule, limit and text the page shows about them: the page puts bytes
+// into the module, calls an export, and takes the result out.
+//
+// Uses from the other scripts: Pointer (pointer.js).
+import { Pointer } from './pointer.js';
 
-const latin1 = new TextDecoder('latin1');
-const CURSOR_VALUE_COUNT = 34;
-// The kinds of file the core tells apart, by the numbers it gives them.
-const FILE_KINDS = ['png', 'windows-cursor', 'pointer-source', 'art'];
+export const latin1 = new TextDecoder('latin1');
+const utf8 = new TextDecoder();
+const utf8Encoder = new TextEncoder();
+
+// What read_pointer_file returns for a PNG image that the page is to decode.
+const DECODE_IMAGE = 2;
 
 // Bytes of a text whose characters are all below 256 (the core's texts are
 // bytes); other characters become '?'.
-function bytesOfText(text) {
+export function bytesOfText(text) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i += 1) {
     const code = text.charCodeAt(i);
@@ -20,11 +24,14 @@ function bytesOfText(text) {
   return bytes;
 }
 
-class Core {
+export class Core {
   constructor(exports) {
     this.exports = exports;
-    // The range of each hot-spot coordinate that the driver takes.
-    this.hotSpotRange = { min: exports.hot_spot_min(), max: exports.hot_spot_max() };
+    this.pointerSide = exports.pointer_side();
+    this.valueCount = exports.cursor_value_count();
+    this.largestImageScale = exports.largest_image_scale();
+    exports.hot_spot_keyword();
+    this.hotSpotKeyword = this.output();
   }
 
   static async load() {
@@ -85,15 +92,26 @@ class Core {
     return latin1.decode(this.takeData(this.exports.take_output()));
   }
 
+  // What the last call wrote as a message for the page to show: the core's
+  // texts are ASCII, the names the page hands it UTF-8.
+  message() {
+    return utf8.decode(this.takeData(this.exports.take_output()));
+  }
+
+  // '' when a check export passed (returned 1), else why not.
+  refusal(passed) {
+    return passed === 1 ? '' : this.message();
+  }
+
   putData(bytes) {
     const size = Math.min(bytes.length, this.fileCapacity);
     this.memory().set(bytes.subarray(0, size), this.exports.data_buffer());
     return size;
   }
 
-  // The 34 values of a cursor file, shared with the core's readers and writers.
+  // The values of a cursor file, shared with the core's readers and writers.
   valuesView() {
-    return new Int16Array(this.exports.memory.buffer, this.exports.cursor_values(), CURSOR_VALUE_COUNT);
+    return new Int16Array(this.exports.memory.buffer, this.exports.cursor_values(), this.valueCount);
   }
 
   // Converts a stored cursor file as vek2c does: { converted, report } with
@@ -104,23 +122,16 @@ class Core {
     return { converted, report: this.output() };
   }
 
-  // Reads a stored cursor file under vek2c's rules: { pointer } or { error },
-  // vek2c's reason for refusing it.
-  readCursorFile(path) {
-    this.setPath(path);
-    if (this.exports.read_values() !== CURSOR_VALUE_COUNT) return { error: this.output().trimEnd() };
-    return { pointer: this.loadedPointer() };
-  }
-
-  isValidDosName(name) {
-    if (name.length >= this.exports.path_capacity()) return false;  // no path holds it
-    this.setPath(name);
-    return this.exports.is_valid_dos_name() === 1;
+  // Why `name` cannot name the page's files, which then keep `keptName`, or
+  // '' when it can.
+  nameRefusal(name, keptName) {
+    this.setPath(keptName);
+    return this.refusal(this.exports.check_name(this.putData(utf8Encoder.encode(name))));
   }
 
   // ---- the pointer model ----
 
-  // The 34 values of a pointer.
+  // The values of a pointer.
   valuesOf(pointer) {
     this.loadPointer(pointer);
     return Array.from(this.valuesView());
@@ -131,31 +142,29 @@ class Core {
     return this.loadedPointer();
   }
 
-  // Whether both coordinates of the pointer's hot spot lie in the driver's range.
-  holdsHotSpot(pointer) {
-    const { min, max } = this.hotSpotRange;
-    return [pointer.hotX, pointer.hotY].every((value) => value >= min && value <= max);
+  // Why a tool may not make `pointer`, whose hot spot it moved, or '' when it
+  // may: its hot spot must lie in the driver's range.
+  toolRefusal(pointer) {
+    return this.refusal(this.exports.check_tool_hot_spot(pointer.hotX, pointer.hotY));
   }
 
   // Puts the pointer, whose hot spot lies in the driver's range, into the
   // core's values.
   loadPointer(pointer) {
-    for (let y = 0; y < POINTER_SIZE; y += 1) {
-      for (let x = 0; x < POINTER_SIZE; x += 1) this.exports.set_pixel(x, y, pointer.kindAt(x, y));
+    for (let y = 0; y < this.pointerSide; y += 1) {
+      for (let x = 0; x < this.pointerSide; x += 1) this.exports.set_pixel(x, y, pointer.kindAt(x, y));
     }
     this.exports.set_hot_spot(pointer.hotX, pointer.hotY);
   }
 
-  // The pointer that the core's values hold; a hot spot beyond the driver's
-  // range is brought to its nearest end.
+  // The pointer that the core's values hold.
   loadedPointer() {
-    const kinds = new Uint8Array(POINTER_SIZE * POINTER_SIZE);
-    for (let y = 0; y < POINTER_SIZE; y += 1) {
-      for (let x = 0; x < POINTER_SIZE; x += 1) kinds[y * POINTER_SIZE + x] = this.exports.pixel_kind(x, y);
+    const side = this.pointerSide;
+    const kinds = new Uint8Array(side * side);
+    for (let y = 0; y < side; y += 1) {
+      for (let x = 0; x < side; x += 1) kinds[y * side + x] = this.exports.pixel_kind(x, y);
     }
-    const { min, max } = this.hotSpotRange;
-    const [hotX, hotY] = [0, 1].map((axis) => Math.max(min, Math.min(max, this.exports.hot_spot(axis))));
-    return new Pointer(kinds, hotX, hotY);
+    return new Pointer(side, kinds, this.exports.hot_spot(0), this.exports.hot_spot(1));
   }
 
   // ---- the pointer's files ----
@@ -167,7 +176,7 @@ class Core {
     return this.takeData(this.exports.take_output());
   }
 
-  // The text art of a pointer: its hot line and 16 rows, each ended by LF.
+  // The text art of a pointer: its hot line and its rows, each ended by LF.
   artOf(pointer) {
     this.loadPointer(pointer);
     this.exports.write_art();
@@ -183,49 +192,48 @@ class Core {
     return this.output();
   }
 
-  // Each reader returns { pointer } or { error }, the core's text of what is wrong.
-  read(reader, bytes) {
-    if (this.exports[reader](this.putData(bytes)) !== 1) return { error: this.output() };
+  // Each reader returns { pointer } or { problem }, the core's text of what is
+  // wrong; a PNG image's reader can add a { note }. The problems and notes of
+  // an opened file follow its name.
+
+  readArt(text) {
+    if (this.exports.read_art(this.putData(bytesOfText(text))) !== 1) return { problem: this.message() };
     return { pointer: this.loadedPointer() };
   }
 
-  readArt(text) {
-    return this.read('read_art', bytesOfText(text));
-  }
-
-  readPointerSource(bytes) {
-    return this.read('read_pointer_source', bytes);
-  }
-
-  readWindowsCursor(bytes) {
-    return this.read('read_windows_cursor', bytes);
-  }
-
-  // One of FILE_KINDS, told by the content.
-  recognise(bytes) {
-    return FILE_KINDS[this.exports.recognise_file(this.putData(bytes))];
-  }
-
-  // Whether an image of width x height pixels can show a pointer, by the
-  // core's rules for a PNG image: null when it can, else { error }.
-  imageSizeProblem(width, height) {
-    return this.exports.begin_image(width, height) === 1 ? null : { error: this.output() };
+  // Reads an opened file of `size` bytes, whose first bytes are `head`, as
+  // vekart make reads it; a cursor file, told by its name, under vek2c's
+  // rules. Returns { decode: true } for a PNG image of a size a pointer has,
+  // which the page decodes and gives to readImage.
+  readFile(head, size, isCursorFile) {
+    const read = this.exports.read_pointer_file(this.putData(head), size, isCursorFile ? 1 : 0);
+    if (read === DECODE_IMAGE) return { decode: true };
+    // vek2c's reason for refusing a cursor file ends its line.
+    if (read !== 1) return { problem: this.message().trimEnd() };
+    return { pointer: this.loadedPointer() };
   }
 
   // The pointer that an image's pixels { width, height, rgba } show, by the
-  // core's rules for a PNG image, a row at a time; the hot spot is 0,0.
-  // Returns { pointer } or { error }.
-  readImage({ width, height, rgba }) {
-    const sizeProblem = this.imageSizeProblem(width, height);
-    if (sizeProblem) return sizeProblem;
-    const failed = () => ({ error: this.output() });
+  // core's rules for a PNG image, a row at a time, its hot spot from the
+  // bytes of the image's Hotspot text, or 0,0 with a note when `hotSpotText`
+  // is null.
+  readImage({ width, height, rgba }, hotSpotText) {
+    const refused = () => ({ problem: this.message() });
+    if (this.exports.begin_image(width, height) !== 1) return refused();
     const rowSize = width * 4;
     for (let y = 0; y < height; y += 1) {
       this.memory().set(rgba.subarray(y * rowSize, (y + 1) * rowSize), this.exports.data_buffer());
-      if (this.exports.add_image_row() !== 1) return failed();
+      if (this.exports.add_image_row() !== 1) return refused();
     }
-    if (this.exports.finish_image() !== 1) return failed();
-    return { pointer: this.loadedPointer() };
+    const textSize = hotSpotText === null ? -1 : this.putData(hotSpotText);
+    if (this.exports.finish_image(textSize) !== 1) return refused();
+    return { pointer: this.loadedPointer(), note: this.message() };
+  }
+
+  // Why a PNG image that the browser cannot decode is refused.
+  undecodableImage() {
+    this.exports.image_undecodable();
+    return { problem: this.message() };
   }
 
   // The RGBA colour each kind is drawn in, by the kind's number.
@@ -234,14 +242,8 @@ class Core {
     return [0, 1, 2, 3].map((kind) => this.memory().slice(at + kind * 4, at + kind * 4 + 4));
   }
 
-  get largestImageScale() {
-    return this.exports.largest_image_scale();
-  }
-
-  // The hot spot of a PNG image's Hotspot text, { x, y }, or null when it is
-  // not X,Y with each from -16 to 16.
-  readHotSpotText(text) {
-    if (this.exports.read_hot_spot_text(this.putData(bytesOfText(text))) !== 0) return null;
-    return { x: this.exports.hot_spot(0), y: this.exports.hot_spot(1) };
+  // Why no PNG image is saved at `scale`, or '' when one is.
+  scaleRefusal(scale) {
+    return this.refusal(this.exports.check_image_scale(scale));
   }
 }

@@ -1,24 +1,28 @@
-'use strict';
-// The editor grid: 256 cells that show the pointer, a cell cursor for the
-// keyboard, and painting with the mouse, a finger or the keyboard. The grid
-// only reports what the user did; the workbench decides what changes.
+// The editor grid: a cell for each pixel of the pointer, a cell cursor for
+// the keyboard, and painting with the mouse, a finger or the keyboard. The
+// grid only reports what the user did; the workbench decides what changes.
+//
+// Uses from the other scripts: KIND_NAMES and KIND_TRANSPARENT (pointer.js).
+import { KIND_NAMES, KIND_TRANSPARENT } from './pointer.js';
 
-class Editor {
-  // `actions` holds paint(x, y, kind, stroke), setHotSpot(x, y) and endStroke();
-  // `tool()` returns the current tool: a kind (0 to 3) or 'hot'.
-  constructor(grid, tool, actions) {
+export class Editor {
+  // The grid is side x side cells. `actions` holds paint(x, y, kind, stroke),
+  // setHotSpot(x, y) and endStroke(); `tool()` returns the current tool: a
+  // kind (0 to 3) or 'hot'.
+  constructor(grid, side, tool, actions) {
     this.grid = grid;
+    this.side = side;
     this.tool = tool;
     this.actions = actions;
     this.cursorX = 0;
     this.cursorY = 0;
     this.stroke = null;  // the kind painted while a button is held
     this.cells = [];
-    for (let y = 0; y < POINTER_SIZE; y += 1) {
+    for (let y = 0; y < this.side; y += 1) {
       const row = document.createElement('div');
       row.className = 'row';
       row.setAttribute('role', 'row');
-      for (let x = 0; x < POINTER_SIZE; x += 1) {
+      for (let x = 0; x < this.side; x += 1) {
         const cell = document.createElement('div');
         cell.className = 'cell';
         cell.id = `cell-${x}-${y}`;
@@ -40,9 +44,9 @@ class Editor {
   }
 
   show(pointer) {
-    for (let y = 0; y < POINTER_SIZE; y += 1) {
-      for (let x = 0; x < POINTER_SIZE; x += 1) {
-        const cell = this.cells[y * POINTER_SIZE + x];
+    for (let y = 0; y < this.side; y += 1) {
+      for (let x = 0; x < this.side; x += 1) {
+        const cell = this.cells[y * this.side + x];
         const kind = pointer.kindAt(x, y);
         const hot = x === pointer.hotX && y === pointer.hotY;
         cell.className = `cell kind-${kind}${hot ? ' hot' : ''}${cell === this.cursorCell() ? ' cursor' : ''}`;
@@ -52,13 +56,13 @@ class Editor {
   }
 
   cursorCell() {
-    return this.cells[this.cursorY * POINTER_SIZE + this.cursorX];
+    return this.cells[this.cursorY * this.side + this.cursorX];
   }
 
   moveCursor(x, y) {
     this.cursorCell().classList.remove('cursor');
-    this.cursorX = Math.max(0, Math.min(POINTER_SIZE - 1, x));
-    this.cursorY = Math.max(0, Math.min(POINTER_SIZE - 1, y));
+    this.cursorX = Math.max(0, Math.min(this.side - 1, x));
+    this.cursorY = Math.max(0, Math.min(this.side - 1, y));
     this.cursorCell().classList.add('cursor');
     this.grid.setAttribute('aria-activedescendant', this.cursorCell().id);
   }

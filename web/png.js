@@ -1,10 +1,12 @@
-'use strict';
-// PNG images of a pointer. The browser encodes and decodes the pixels; this
-// file adds and reads the tEXt chunk "Hotspot" that holds the hot spot as
-// "X,Y", which the browser's encoder knows nothing of.
+// PNG images of a pointer, the page's PNG codec. The browser encodes and
+// decodes the pixels; this file adds and reads the tEXt chunk that holds the
+// hot spot as "X,Y", which the browser's encoder knows nothing of, under the
+// keyword the core gives.
+//
+// Uses from the other scripts: bytesOfText (core.js).
+import { bytesOfText } from './core.js';
 
 const PNG_SIGNATURE_SIZE = 8;
-const PNG_HOTSPOT_KEYWORD = 'Hotspot';
 const crcTable = (() => {
   const table = new Uint32Array(256);
   for (let n = 0; n < 256; n += 1) {
@@ -31,17 +33,6 @@ function holdsAt(bytes, at, expected) {
   return at + expected.length <= bytes.length && expected.every((byte, i) => bytes[at + i] === byte);
 }
 
-// The width and height that a PNG file's header gives, { width, height }, or
-// null when the file does not start with one. The header is the IHDR chunk
-// right after the signature, its data starting with the width and the
-// height, each 4 bytes big-endian; so the first bytes of a file are enough.
-function pngImageSize(bytes) {
-  const at = PNG_SIGNATURE_SIZE;
-  if (bytes.length < at + 16 || !holdsAt(bytes, at + 4, bytesOfText('IHDR'))) return null;
-  const view = new DataView(bytes.buffer, bytes.byteOffset, at + 16);
-  return { width: view.getUint32(at + 8), height: view.getUint32(at + 12) };
-}
-
 // The PNG with a tEXt chunk of `keyword` and `text` right after its header.
 function withTextChunk(png, keyword, text) {
   const data = bytesOfText(`${keyword}\0${text}`);
@@ -60,10 +51,10 @@ function withTextChunk(png, keyword, text) {
   return result;
 }
 
-// The text of the first tEXt chunk of `keyword`, or null; the search ends at
-// a chunk that runs past the file. It copies nothing before it finds the
-// chunk, so that a file of a great many chunks costs little time.
-function readTextChunk(png, keyword) {
+// The bytes of the text of the first tEXt chunk of `keyword`, or null; the
+// search ends at a chunk that runs past the file. It copies nothing, so that
+// a file of a great many chunks costs little time.
+export function readTextChunk(png, keyword) {
   const view = new DataView(png.buffer, png.byteOffset, png.byteLength);
   const prefix = bytesOfText(`${keyword}\0`);
   const textType = new DataView(PNG_TEXT_TYPE.buffer).getUint32(0);
@@ -72,7 +63,7 @@ function readTextChunk(png, keyword) {
     const end = data + view.getUint32(at);
     if (end + 4 > png.length) break;
     if (view.getUint32(at + 4) === textType && end - data >= prefix.length && holdsAt(png, data, prefix)) {
-      return latin1.decode(png.subarray(data + prefix.length, end));
+      return png.subarray(data + prefix.length, end);
     }
     at = end + 4;
   }
@@ -80,9 +71,10 @@ function readTextChunk(png, keyword) {
 }
 
 // The PNG image of a pointer at `scale`, each kind drawn in its colour of
-// `colours` (RGBA by kind number, the core's kind colours).
-async function encodePointerPng(pointer, scale, colours) {
-  const size = POINTER_SIZE * scale;
+// `colours` (RGBA by kind number, the core's kind colours), its hot spot in
+// the tEXt chunk of `keyword`.
+export async function encodePointerPng(pointer, scale, colours, keyword) {
+  const size = pointer.side * scale;
   const canvas = document.createElement('canvas');
   canvas.width = size;
   canvas.height = size;
@@ -97,12 +89,12 @@ async function encodePointerPng(pointer, scale, colours) {
   context.putImageData(image, 0, 0);
   const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   const png = new Uint8Array(await blob.arrayBuffer());
-  return withTextChunk(png, PNG_HOTSPOT_KEYWORD, `${pointer.hotX},${pointer.hotY}`);
+  return withTextChunk(png, keyword, `${pointer.hotX},${pointer.hotY}`);
 }
 
 // The pixels of a PNG file as { width, height, rgba }, decoded by the browser
 // without colour conversion; null when the browser cannot decode it.
-async function decodePng(bytes) {
+export async function decodePng(bytes) {
   let bitmap;
   try {
     bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),

@@ -1,32 +1,32 @@
-'use strict';
-// The pointer being edited: 16x16 pixels of four kinds and a hot spot. A
-// pointer is never changed in place; every edit returns a new one, so the
-// undo history can keep them as they were. Whether its hot spot lies in the
-// range the driver takes is the core's to say.
-
-const POINTER_SIZE = 16;
+// The pointer being edited: side x side pixels of four kinds and a hot spot,
+// the side the core's. A pointer is never changed in place; every edit returns
+// a new one, so the undo history can keep them as they were. Whether its hot
+// spot lies in the range the driver takes is the core's to say.
+//
+// Uses nothing from the other scripts.
 
 // The kinds by the core's numbers: screen-mask bit, then cursor-mask bit.
-const KIND_BLACK = 0;
-const KIND_WHITE = 1;
-const KIND_TRANSPARENT = 2;
-const KIND_INVERTED = 3;
-const KIND_NAMES = ['black', 'white', 'transparent', 'inverted'];
+export const KIND_BLACK = 0;
+export const KIND_WHITE = 1;
+export const KIND_TRANSPARENT = 2;
+export const KIND_INVERTED = 3;
+export const KIND_NAMES = ['black', 'white', 'transparent', 'inverted'];
 
-class Pointer {
-  constructor(kinds, hotX, hotY) {
+export class Pointer {
+  constructor(side, kinds, hotX, hotY) {
+    this.side = side;
     this.kinds = Uint8Array.from(kinds);
     this.hotX = hotX;
     this.hotY = hotY;
     Object.freeze(this);
   }
 
-  static empty() {
-    return new Pointer(new Uint8Array(POINTER_SIZE * POINTER_SIZE).fill(KIND_TRANSPARENT), 0, 0);
+  static empty(side) {
+    return new Pointer(side, new Uint8Array(side * side).fill(KIND_TRANSPARENT), 0, 0);
   }
 
   kindAt(x, y) {
-    return this.kinds[y * POINTER_SIZE + x];
+    return this.kinds[y * this.side + x];
   }
 
   equals(other) {
@@ -39,23 +39,23 @@ class Pointer {
       return this;
     }
     const kinds = Uint8Array.from(this.kinds);
-    kinds[y * POINTER_SIZE + x] = kind;
-    return new Pointer(kinds, this.hotX, this.hotY);
+    kinds[y * this.side + x] = kind;
+    return new Pointer(this.side, kinds, this.hotX, this.hotY);
   }
 
   withHotSpot(x, y) {
-    return new Pointer(this.kinds, x, y);
+    return new Pointer(this.side, this.kinds, x, y);
   }
 
   // A pointer of the same hot spot whose pixel at x, y is chosen by `pick`.
   mapped(pick, hotX = this.hotX, hotY = this.hotY) {
-    const kinds = new Uint8Array(POINTER_SIZE * POINTER_SIZE);
-    for (let y = 0; y < POINTER_SIZE; y += 1) {
-      for (let x = 0; x < POINTER_SIZE; x += 1) {
-        kinds[y * POINTER_SIZE + x] = pick(x, y);
+    const kinds = new Uint8Array(this.side * this.side);
+    for (let y = 0; y < this.side; y += 1) {
+      for (let x = 0; x < this.side; x += 1) {
+        kinds[y * this.side + x] = pick(x, y);
       }
     }
-    return new Pointer(kinds, hotX, hotY);
+    return new Pointer(this.side, kinds, hotX, hotY);
   }
 
   cleared() {
@@ -71,12 +71,12 @@ class Pointer {
   // Flips and shifts take the hot spot with the picture, so it stays on the
   // same pixel, even where that leaves the driver's range.
   flippedHorizontally() {
-    const last = POINTER_SIZE - 1;
+    const last = this.side - 1;
     return this.mapped((x, y) => this.kindAt(last - x, y), last - this.hotX, this.hotY);
   }
 
   flippedVertically() {
-    const last = POINTER_SIZE - 1;
+    const last = this.side - 1;
     return this.mapped((x, y) => this.kindAt(x, last - y), this.hotX, last - this.hotY);
   }
 
@@ -86,7 +86,7 @@ class Pointer {
     return this.mapped((x, y) => {
       const fromX = x - dx;
       const fromY = y - dy;
-      const inside = fromX >= 0 && fromX < POINTER_SIZE && fromY >= 0 && fromY < POINTER_SIZE;
+      const inside = fromX >= 0 && fromX < this.side && fromY >= 0 && fromY < this.side;
       return inside ? this.kindAt(fromX, fromY) : KIND_TRANSPARENT;
     }, this.hotX + dx, this.hotY + dy);
   }

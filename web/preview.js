@@ -1,8 +1,10 @@
-'use strict';
 // The preview: the pointer over a small screen, drawn as the mouse driver
 // draws it. Each screen pixel under the pointer becomes
 // (screen AND screen mask) XOR cursor mask, on every colour channel, so an
 // inverted pixel inverts whatever lies under it.
+//
+// Uses from the other scripts: the kinds' numbers (pointer.js).
+import { KIND_BLACK, KIND_INVERTED, KIND_TRANSPARENT, KIND_WHITE } from './pointer.js';
 
 const SCENE_WIDTH = 64;
 const SCENE_HEIGHT = 48;
@@ -68,10 +70,10 @@ function composeScene(screen, pointer, x, y, target) {
   target.data.set(screen.data);
   const left = x - pointer.hotX;
   const top = y - pointer.hotY;
-  for (let row = 0; row < POINTER_SIZE; row += 1) {
+  for (let row = 0; row < pointer.side; row += 1) {
     const sy = top + row;
     if (sy < 0 || sy >= SCENE_HEIGHT) continue;
-    for (let column = 0; column < POINTER_SIZE; column += 1) {
+    for (let column = 0; column < pointer.side; column += 1) {
       const sx = left + column;
       if (sx < 0 || sx >= SCENE_WIDTH) continue;
       const { and, xor } = DRIVER_OPERANDS[pointer.kindAt(column, row)];
@@ -83,7 +85,7 @@ function composeScene(screen, pointer, x, y, target) {
   }
 }
 
-class Preview {
+export class Preview {
   constructor(canvases, backgroundInputs) {
     this.canvases = canvases;
     this.pointer = null;

@@ -1,7 +1,15 @@
-'use strict';
 // The workbench: the pointer and its name, the undo history, opening and
 // saving files, and keeping the work across reloads. It ties the editor, the
-// preview and the texts to the core.
+// preview and the texts to the core, whose rules and texts it shows.
+//
+// Uses from the other scripts: Core, bytesOfText and latin1 (core.js); Pointer
+// and the kinds' numbers (pointer.js); the PNG codec (png.js); Preview
+// (preview.js); Editor (editor.js).
+import { Core, bytesOfText, latin1 } from './core.js';
+import { Editor } from './editor.js';
+import { KIND_BLACK, KIND_INVERTED, KIND_TRANSPARENT, KIND_WHITE, Pointer } from './pointer.js';
+import { decodePng, encodePointerPng, readTextChunk } from './png.js';
+import { Preview } from './preview.js';
 
 const STORAGE_KEY = 'vek2c-workbench';
 
@@ -36,18 +44,19 @@ function download(bytes, fileName, type) {
 class Workbench {
   constructor(core) {
     this.core = core;
-    this.pointer = Pointer.empty();
+    this.pointer = Pointer.empty(core.pointerSide);
     this.name = 'POINTER';
     this.past = [];
     this.future = [];
     this.strokeBase = null;
-    this.editor = new Editor($('#grid'), () => this.tool(), {
+    this.editor = new Editor($('#grid'), core.pointerSide, () => this.tool(), {
       paint: (x, y, kind, continuing) => this.paint(x, y, kind, continuing),
       setHotSpot: (x, y) => this.change(this.pointer.withHotSpot(x, y)),
       endStroke: () => this.endStroke(),
     });
     this.preview = new Preview(document.querySelectorAll('canvas.scene'),
                                document.querySelectorAll('input[name="background"]'));
+    $('#scale').max = String(core.largestImageScale);
     this.restore();
     this.connect();
     this.render();
@@ -84,13 +93,9 @@ class Workbench {
   // every shift and flip stays exact and can be undone by its opposite.
   applyTool(tool) {
     const changed = tool(this.pointer);
-    if (!this.core.holdsHotSpot(changed)) {
-      const { min, max } = this.core.hotSpotRange;
-      this.say(`That would take the hot spot to ${changed.hotX}, ${changed.hotY}, outside ${min} to ${max}; the pointer is unchanged.`);
-      return;
-    }
-    this.say('');
-    this.change(changed);
+    const refusal = this.core.toolRefusal(changed);
+    this.say(refusal);
+    if (!refusal) this.change(changed);
   }
 
   paint(x, y, kind, continuing) {
@@ -131,27 +136,16 @@ class Workbench {
 
   // ---- the name ----
 
-  // Why `name` cannot name the files, or '' when it can. The core's rule for
-  // DOS names allows bytes 128 to 255, but which characters they are depends
-  // on the code page, which the page cannot know.
-  nameProblem(name) {
-    const foreign = [...name].find((c) => c.charCodeAt(0) > 127);
-    if (foreign) return `The workbench takes no character beyond ASCII in a name, such as "${foreign}".`;
-    if (!this.core.isValidDosName(`${name}.VEK`)) {
-      return "A DOS name is 1 to 8 letters, digits or characters of !#$%&'()-@^_`{}~.";
-    }
-    return '';
-  }
-
-  // Why `name` is refused, with the name the files keep.
-  nameRefusal(name, problem) {
-    return `"${name}" cannot name the files: ${problem} The files keep the name ${this.name}.`;
+  // Why `name` cannot name the files, with the name they keep, or '' when it
+  // can.
+  nameRefusal(name) {
+    return this.core.nameRefusal(name, this.name);
   }
 
   setName(name) {
-    const problem = this.nameProblem(name);
-    if (problem) {
-      this.say(this.nameRefusal(name, problem));
+    const refusal = this.nameRefusal(name);
+    if (refusal) {
+      this.say(refusal);
       return false;
     }
     this.name = name;
@@ -201,9 +195,9 @@ class Workbench {
   // ---- typed art ----
 
   artTyped() {
-    const { pointer, error } = this.core.readArt($('#art').value);
-    if (error) {
-      this.say(`Text art: ${error}`);
+    const { pointer, problem } = this.core.readArt($('#art').value);
+    if (problem) {
+      this.say(`Text art: ${problem}`);
       return;
     }
     this.say('');
@@ -232,79 +226,30 @@ class Workbench {
     }
     // A name the files cannot take is refused; the pointer opens all the same.
     const stem = fileStem(file.name);
-    const problem = this.nameProblem(stem);
-    this.say([result.note, problem && this.nameRefusal(stem, problem)].filter(Boolean).join(' '));
-    this.change(result.pointer, problem ? this.name : stem);
+    const refusal = this.nameRefusal(stem);
+    this.say([result.note, refusal].filter(Boolean).join(' '));
+    this.change(result.pointer, refusal ? this.name : stem);
   }
 
-  // The most bytes of a PNG image the workbench reads: the largest image of a
-  // pointer stored uncompressed at 16 bits a channel, twice over for whatever
-  // other chunks it carries. A larger file is refused unread.
-  get largestPngFile() {
-    const side = POINTER_SIZE * this.core.largestImageScale;
-    return 2 * side * side * 8;
-  }
-
-  // Reads an opened file: { pointer, note } or { error }. A cursor file is
-  // told by its extension, as vek2c finds it; every other kind by its first
-  // bytes. Only a PNG image is ever larger than the core's buffer, and it is
-  // read whole only once its header shows a size a pointer can have.
+  // Reads an opened file: { pointer, note } or { error }, each text naming
+  // the file. A cursor file is told by its extension, as vek2c finds it;
+  // every other kind by its first bytes, which are all the core takes. Only a
+  // PNG image is ever larger, and the core has checked its header's size
+  // before it is read whole and decoded.
   async read(file, signal) {
-    const capacity = this.core.fileCapacity;
-    const isVek = extensionOf(file.name) === 'VEK';
-    if (isVek && file.size > capacity) return this.tooLarge(file.name);
-    if (file.size > this.largestPngFile) {
-      return {
-        error: `${file.name} is too large for any pointer: the workbench opens PNG images of up to ${this.largestPngFile} bytes and other files of up to ${capacity} bytes.`,
-      };
-    }
-    const head = await bytesOf(file.slice(0, capacity));
-    if (isVek) return this.readVek(file.name, head);
-    const kind = this.core.recognise(head);
-    if (kind !== 'png' && file.size > capacity) return this.tooLarge(file.name);
-    const read = {
-      png: () => this.readPng(file, head, signal),
-      'windows-cursor': () => this.core.readWindowsCursor(head),
-      'pointer-source': () => this.core.readPointerSource(head),
-      art: () => this.core.readArt(latin1.decode(head)),
-    }[kind];
-    const result = await read();
-    return result.error ? { error: `${file.name}: ${result.error}` } : result;
+    const head = await bytesOf(file.slice(0, this.core.fileCapacity));
+    const read = this.core.readFile(head, file.size, extensionOf(file.name) === 'VEK');
+    const result = read.decode ? await this.readPng(file, head, signal) : read;
+    const named = (text) => text && `${file.name}${text}`;
+    return result.problem ? { error: named(result.problem) } : { pointer: result.pointer, note: named(result.note) };
   }
 
-  tooLarge(fileName) {
-    return { error: `${fileName} is too large: the workbench opens files of up to ${this.core.fileCapacity} bytes.` };
-  }
-
-  readVek(fileName, bytes) {
-    const path = 'OPENED.VEK';
-    if (!this.core.putFile(path, bytes)) return this.tooLarge(fileName);
-    const read = this.core.readCursorFile(path);
-    this.core.removeFile(path);
-    return read.error ? { error: `${fileName}: ${read.error}` } : read;
-  }
-
-  // The header's size is checked before anything is decoded, so that an
-  // image no pointer has costs neither the time nor the memory of its pixels.
   async readPng(file, head, signal) {
-    const undecodable = { error: 'the browser cannot decode this PNG image.' };
-    const size = pngImageSize(head);
-    if (!size) return undecodable;
-    const sizeProblem = this.core.imageSizeProblem(size.width, size.height);
-    if (sizeProblem) return sizeProblem;
     const bytes = file.size > head.length ? await bytesOf(file) : head;
     signal.throwIfAborted();
     const image = await decodePng(bytes);
-    if (!image) return undecodable;
-    const read = this.core.readImage(image);
-    if (read.error) return read;
-    const hotText = readTextChunk(bytes, PNG_HOTSPOT_KEYWORD);
-    if (hotText === null) {
-      return { pointer: read.pointer, note: `${file.name}: no Hotspot text; the hot spot is 0,0.` };
-    }
-    const hot = this.core.readHotSpotText(hotText);
-    if (!hot) return { error: 'the Hotspot text must be X,Y, each from -16 to 16' };
-    return { pointer: read.pointer.withHotSpot(hot.x, hot.y) };
+    if (!image) return this.core.undecodableImage();
+    return this.core.readImage(image, readTextChunk(bytes, this.core.hotSpotKeyword));
   }
 
   // ---- saving ----
@@ -319,11 +264,13 @@ class Workbench {
     }
     if (kind === 'png') {
       const scale = Number($('#scale').value);
-      if (!Number.isInteger(scale) || scale < 1 || scale > this.core.largestImageScale) {
-        this.say('The PNG scale is a whole number from 1 to 64.');
+      const refusal = this.core.scaleRefusal(scale);
+      if (refusal) {
+        this.say(refusal);
         return;
       }
-      download(await encodePointerPng(this.pointer, scale, this.core.kindColours()), `${this.name}.PNG`, 'image/png');
+      const png = await encodePointerPng(this.pointer, scale, this.core.kindColours(), this.core.hotSpotKeyword);
+      download(png, `${this.name}.PNG`, 'image/png');
     }
   }
 
@@ -344,9 +291,9 @@ class Workbench {
     } catch {
       return;
     }
-    if (!saved || !Array.isArray(saved.values) || saved.values.length !== 34) return;
-    this.pointer = this.core.pointerOf(saved.values.map((v) => Number(v) << 16 >> 16));
-    if (typeof saved.name === 'string' && !this.nameProblem(saved.name)) this.name = saved.name;
+    if (!saved || !Array.isArray(saved.values) || saved.values.length !== this.core.valueCount) return;
+    this.pointer = this.core.pointerOf(saved.values.map(Number));
+    if (typeof saved.name === 'string' && !this.nameRefusal(saved.name)) this.name = saved.name;
     $('#name').value = this.name;
   }
 

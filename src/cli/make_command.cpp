@@ -8,13 +8,10 @@
 #include "freestanding/ascii.h"
 #include "freestanding/copy_bytes.h"
 #include "os/os.h"
-#include "pointer/art_reader.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/image_pointer_reader.h"
-#include "pointer/pointer_file_kind.h"
-#include "pointer/pointer_source_reader.h"
-#include "pointer/read_result.h"
-#include "pointer/windows_cursor_reader.h"
+#include "pointer/png_codec.h"
+#include "pointer/pointer_file_reader.h"
 #include "textio/format.h"
 #include "textio/whole_file_reader.h"
 
@@ -81,43 +78,31 @@ bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t 
     return false;
   }
   if (!hotSpotFound && !options.hotSpotGiven) {
-    print(errors, "%s: no Hotspot text; the hot spot is 0,0.\n", input);
+    print(errors, "%s: %s\n", input, kNoHotSpotTextNote);
   }
   return true;
 }
 
-// Whether a reader's `result` holds no problem; a problem is reported as
-// "INPUT: ...".
-template <typename Result>
-bool isRead(const Result& result, void (*printProblem)(TextWriter&, const Result&),
-            const char* input, TextWriter& errors) {
-  if (hasNoProblem(result)) {
-    return true;
-  }
-  print(errors, "%s: ", input);
-  printProblem(errors, result);
-  print(errors, ".\n");
-  return false;
-}
-
-// Reads the pointer from the input by its kind; `data` holds the whole input
-// when `whole`, else its first bytes.
+// Reads the pointer from the input; `data` holds the whole input when `whole`,
+// else its first kInputLimit bytes, as a stopped reading found more.
 bool readPointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
                  const MakeOptions& options, const PngCodec* png, CursorValues& values,
                  TextWriter& errors) {
-  switch (recognisePointerFile(data, size)) {
-    case PointerFileKind::kPngImage:
-      return readPngPointer(input, data, size, whole, options, png, values, errors);
-    case PointerFileKind::kWindowsCursor:
-      return isRead(readWindowsCursor(data, size, values), printWindowsCursorProblem, input,
-                    errors);
-    case PointerFileKind::kPointerSource:
-      return isRead(readPointerInitialiser(data, size, values), printInitialiserProblem, input,
-                    errors);
-    case PointerFileKind::kArt:
+  char problem[kPointerFileProblemSize];
+  switch (readPointerFile(data, size, whole, values, problem)) {
+    case PointerFileRead::kRead:
+      return true;
+    case PointerFileRead::kRefused:
+      print(errors, "%s: %s.\n", input, problem);
+      return false;
+    case PointerFileRead::kTooLarge:
+      print(errors, "%s: the file is larger than %d bytes, too large for a pointer.\n", input,
+            kInputLimit);
+      return false;
+    case PointerFileRead::kPngImage:
       break;
   }
-  return isRead(readArt(data, size, values), printArtProblem, input, errors);
+  return readPngPointer(input, data, size, whole, options, png, values, errors);
 }
 
 }  // namespace
@@ -154,13 +139,6 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   // Writing the cursor file would destroy the very file it is made from.
   if (os::pathsNameOneFile(input, output)) {
     print(errors, "%s: %s is the input itself; choose another with -o NAME.VEK.\n", input, output);
-    return false;
-  }
-  // A stopped reading found more than kInputLimit bytes.
-  if (read == FileRead::kStopped &&
-      recognisePointerFile(data, size) != PointerFileKind::kPngImage) {
-    print(errors, "%s: the file is larger than %d bytes, too large for a pointer.\n", input,
-          kInputLimit);
     return false;
   }
   CursorValues values = {};

@@ -8,7 +8,7 @@ bool isNameCharacter(unsigned char c) {
   if (isLetterAscii(c) || isDigitAscii(c) || c >= 128) {
     return true;
   }
-  for (const char* p = "!#$%&'()-@^_`{}~"; *p != '\0'; ++p) {
+  for (const char* p = kShortNamePunctuation; *p != '\0'; ++p) {
     if (c == static_cast<unsigned char>(*p)) {
       return true;
     }

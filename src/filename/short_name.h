@@ -9,8 +9,12 @@
 constexpr std::size_t kShortNameWidth = 8;
 constexpr std::size_t kShortExtWidth = 3;
 
+// The characters besides letters, digits and the bytes from 128 to 255 that a
+// name may hold.
+constexpr char kShortNamePunctuation[] = "!#$%&'()-@^_`{}~";
+
 // 1 to 8 name characters, optionally a dot and 1 to 3 extension characters;
-// each a letter, a digit, a byte from 128 to 255 or one of !#$%&'()-@^_`{}~ .
+// each a letter, a digit, a byte from 128 to 255 or one of kShortNamePunctuation.
 bool isValidShortName(const char* name);
 
 #endif  // VEK2C_FILENAME_SHORT_NAME_H

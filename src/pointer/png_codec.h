@@ -10,6 +10,20 @@
 #include "pointer/cursor_values.h"
 #include "pointer/image_pointer_reader.h"
 
+// The largest PNG file a pointer is read from: room for the most image data a
+// pointer's image can take, 1024 x 1024 pixels of 16-bit RGBA stored
+// uncompressed (8 MiB), twice over for its other chunks.
+constexpr std::uint32_t kLargestPngFile =
+    std::uint32_t{2} * kLargestImageSide * kLargestImageSide * 8;
+
+// The keyword of the tEXt chunk that holds the hot spot as "X,Y".
+constexpr char kHotSpotKeyword[] = "Hotspot";
+
+// What is wrong with a Hotspot text that is no hot spot, given kHotSpotMin and
+// kHotSpotMax; and the note on an image without one.
+constexpr char kHotSpotTextRule[] = "the Hotspot text must be X,Y, each from %d to %d";
+constexpr char kNoHotSpotTextNote[] = "no Hotspot text; the hot spot is 0,0.";
+
 struct PngCodec {
   // Reads the pointer drawn in a PNG image, its hot spot from its Hotspot text
   // when it has one (`hotSpotFound` tells): the image is bytes[0, size) when

@@ -6,31 +6,43 @@
 namespace {
 
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr char kTypeName[] = "MouPtrT";
-constexpr std::size_t kTypeNameLength = sizeof kTypeName - 1;
+// A chunk starts with the length of its data and its type, 4 bytes each; the
+// header's data start with the width and the height, each 4 bytes big-endian.
+constexpr unsigned char kHeaderType[] = {'I', 'H', 'D', 'R'};
+constexpr std::size_t kHeaderTypeAt = sizeof kPngSignature + 4;
+constexpr std::size_t kImageSizeAt = kHeaderTypeAt + sizeof kHeaderType;
+constexpr unsigned char kTypeName[] = {'M', 'o', 'u', 'P', 't', 'r', 'T'};
 
-bool hasPngSignature(const unsigned char* data, std::size_t size) {
-  if (size < sizeof kPngSignature) {
+// Whether data[at, at + count) of data[0, size) are expected[0, count).
+bool holdsAt(const unsigned char* data, std::size_t size, std::size_t at,
+             const unsigned char* expected, std::size_t count) {
+  if (size < at || size - at < count) {
     return false;
   }
-  for (std::size_t i = 0; i < sizeof kPngSignature; ++i) {
-    if (data[i] != kPngSignature[i]) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (data[at + i] != expected[i]) {
       return false;
     }
   }
   return true;
 }
 
+bool hasPngSignature(const unsigned char* data, std::size_t size) {
+  return holdsAt(data, size, 0, kPngSignature, sizeof kPngSignature);
+}
+
+std::uint32_t bigEndianAt(const unsigned char* data) {
+  return std::uint32_t{data[0]} << 24 | std::uint32_t{data[1]} << 16 | std::uint32_t{data[2]} << 8 |
+         data[3];
+}
+
 bool isTypeNameAt(const unsigned char* data, std::size_t size, std::size_t at) {
-  if (size - at < kTypeNameLength || (at != 0 && isIdentifierPart(data[at - 1]))) {
+  if ((at != 0 && isIdentifierPart(data[at - 1])) ||
+      !holdsAt(data, size, at, kTypeName, sizeof kTypeName)) {
     return false;
   }
-  for (std::size_t i = 0; i < kTypeNameLength; ++i) {
-    if (data[at + i] != static_cast<unsigned char>(kTypeName[i])) {
-      return false;
-    }
-  }
-  return at + kTypeNameLength == size || !isIdentifierPart(data[at + kTypeNameLength]);
+  const std::size_t end = at + sizeof kTypeName;
+  return end == size || !isIdentifierPart(data[end]);
 }
 
 bool namesPointerType(const unsigned char* data, std::size_t size) {
@@ -59,4 +71,16 @@ PointerFileKind recognisePointerFile(const unsigned char* data, std::size_t size
     return PointerFileKind::kPointerSource;
   }
   return PointerFileKind::kArt;
+}
+
+bool readPngImageSize(const unsigned char* data, std::size_t size, std::uint32_t& width,
+                      std::uint32_t& height) {
+  if (!hasPngSignature(data, size) ||
+      !holdsAt(data, size, kHeaderTypeAt, kHeaderType, sizeof kHeaderType) ||
+      size - kImageSizeAt < 8) {
+    return false;
+  }
+  width = bigEndianAt(data + kImageSizeAt);
+  height = bigEndianAt(data + kImageSizeAt + 4);
+  return true;
 }

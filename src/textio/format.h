@@ -61,6 +61,13 @@ class PrintedText {
     text_[out_.length()] = '\0';
   }
 
+  // Adds what `write` puts on the writer it is given.
+  template <typename Write>
+  void write(Write write) {
+    write(out_);
+    text_[out_.length()] = '\0';
+  }
+
  private:
   char* text_;
   TextWriter out_;

@@ -21,7 +21,8 @@ test('each example opens as vekart shows it and saves what vek2c and vekart writ
     await openFile(page, join(examples, `${name}.VEK`));
     assert.equal(await message(page), '');
     assert.equal(await page.inputValue('#name'), name);
-    assert.ok((await page.evaluate(() => window.coreCalls)).includes('read_values'), 'read by the core');
+    const reads = (await page.evaluate(() => window.coreCalls)).filter((call) => call === 'read_pointer_file');
+    assert.equal(reads.length, 1, 'read by the core in one call');
     const shown = vekartShow(join(examples, `${name}.VEK`));
     assert.equal(`; ${name}.VEK\n${await art(page)}`, shown);
 
@@ -83,6 +84,15 @@ test('a cursor file vek2c would not convert shows its reason and changes nothing
   await page.waitForFunction(() => document.querySelector('#name').value === 'HAND');
   assert.equal(await message(page), '');
   assert.equal(await art(page), vekartShow(join(examples, 'HAND.VEK')).split('\n').slice(1).join('\n'));
+  await closeWorkbench(page);
+});
+
+test('a hot spot beyond the driver\'s range, which vek2c converts as it is, opens at its nearest end', async () => {
+  const page = await openWorkbench();
+  await openText(page, 'FAR.VEK', `${'0 '.repeat(32)}40 -99\r\n`);
+  assert.equal(await message(page), '');
+  assert.equal((await art(page)).split('\n')[0], 'hot 16 -16');
+  assert.match(await page.textContent('#source'), /MouPtrT cursorFAR = \{\r\n {3}16, -16,/);
   await closeWorkbench(page);
 });
 

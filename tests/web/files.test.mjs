@@ -76,6 +76,7 @@ test('a saved PNG has the pixels and the Hotspot chunk of vekart png, and opens 
     assert.equal(await art(page), expected);
     assert.equal(await page.inputValue('#name'), `SAMPLE${scale}`);
   }
+  assert.equal(await page.getAttribute('#scale', 'max'), '64');
   await page.fill('#scale', '65');
   await page.click('#save-png');
   assert.equal(await message(page), 'The PNG scale is a whole number from 1 to 64.');

@@ -1,11 +1,14 @@
 // The functions the workbench page calls. The page writes a name into the path
 // buffer and bytes into the data buffer, calls, and reads results back: the 34
 // values from cursor_values, texts from standard output through take_output.
-// Every file is one of the module's file store.
+// Every file is one of the module's file store. Every rule and every limit that
+// the page shows is the module's: what the page says of a file it opened
+// follows the file's name, which only the page holds, so those texts begin
+// after it (": ..." or " is too large...").
 #include <cstdint>
 
+#include "config/line_end.h"
 #include "convert/convert_file.h"
-#include "pointer/cursor_file_reader.h"
 #include "filename/file_name_parts.h"
 #include "filename/short_name.h"
 #include "freestanding/copy_bytes.h"
@@ -13,16 +16,16 @@
 #include "platform/wasm/file_store.h"
 #include "pointer/art_reader.h"
 #include "pointer/art_writer.h"
+#include "pointer/cursor_file_reader.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/hot_spot_text.h"
 #include "pointer/image_pointer_reader.h"
-#include "pointer/pointer_source_reader.h"
+#include "pointer/png_codec.h"
 #include "pointer/pointer_file_kind.h"
+#include "pointer/pointer_file_reader.h"
 #include "pointer/pointer_pixels.h"
 #include "pointer/read_result.h"
-#include "pointer/windows_cursor_reader.h"
 #include "textio/format.h"
-#include "config/line_end.h"
 #include "textio/text_writer.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -34,17 +37,30 @@ unsigned char dataBuffer[filestore::kFileCapacity];
 CursorValues cursorValues;
 ImagePointerReader imageReader(cursorValues);
 
-// Runs `write` on a writer to standard output, emptied first. Files and
-// reports keep DOS line ends; the page's own texts take LF.
-template <typename Write>
-void writeOutput(Write write, LineEnd lineEnd = LineEnd::kCrLf) {
-  filestore::clearConsole();
-  char buffer[filestore::kConsoleCapacity];
-  TextWriter out(os::kStandardOutput, buffer, sizeof buffer, TextWriter::Flushing::kWhenFull,
-                 lineEnd);
-  write(out);
-  out.flush();
-}
+// The name under which an opened cursor file is read from the file store.
+constexpr char kOpenedCursorFile[] = "OPENED.VEK";
+
+// A writer to standard output for one call, emptied when it is made and
+// flushed when it ends. Files and reports keep DOS line ends; the page's own
+// texts take LF. Its making and its end stay out of line, so that each export
+// costs a call to each and no more.
+class Output {
+ public:
+  [[gnu::noinline]] explicit Output(LineEnd lineEnd)
+      : out_(os::kStandardOutput, buffer_, sizeof buffer_, TextWriter::Flushing::kWhenFull,
+             lineEnd) {
+    filestore::clearConsole();
+  }
+  [[gnu::noinline]] ~Output() { out_.flush(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  TextWriter& out() { return out_; }
+
+ private:
+  char buffer_[filestore::kConsoleCapacity];
+  TextWriter out_;
+};
 
 // The page relies on these numbers.
 static_assert(static_cast<int>(PixelKind::kBlack) == 0 &&
@@ -52,42 +68,163 @@ static_assert(static_cast<int>(PixelKind::kBlack) == 0 &&
                   static_cast<int>(PixelKind::kTransparent) == 2 &&
                   static_cast<int>(PixelKind::kInverted) == 3,
               "pixel kinds as the page numbers them");
-static_assert(static_cast<int>(PointerFileKind::kPngImage) == 0 &&
-                  static_cast<int>(PointerFileKind::kWindowsCursor) == 1 &&
-                  static_cast<int>(PointerFileKind::kPointerSource) == 2 &&
-                  static_cast<int>(PointerFileKind::kArt) == 3,
-              "file kinds as the page numbers them");
-static_assert(static_cast<int>(HotSpotText::kRead) == 0 &&
-                  static_cast<int>(HotSpotText::kMalformed) == 1 &&
-                  static_cast<int>(HotSpotText::kOutOfRange) == 2,
-              "hot-spot results as the page numbers them");
-
-// What a reader's export returns: 1 when `result` holds no problem, else 0
-// with the problem printed on standard output.
-template <typename Result>
-int reportRead(const Result& result, void (*printProblem)(TextWriter&, const Result&)) {
-  const bool read = hasNoProblem(result);
-  writeOutput([&](TextWriter& out) {
-    if (!read) {
-      printProblem(out, result);
-    }
-  });
-  return read ? 1 : 0;
-}
-
-// What a step of the image reader returns: 1 when it went well, else 0 with
-// the problem on standard output.
-int reportImageStep(bool done) {
-  writeOutput([&](TextWriter& out) {
-    if (!done) {
-      print(out, "%s", imageReader.problem());
-    }
-  });
-  return done ? 1 : 0;
-}
 
 std::uint32_t dataSize(std::uint32_t size) {
   return size < sizeof dataBuffer ? size : sizeof dataBuffer;
+}
+
+// The nearest value to `value` in the hot spot's range.
+std::int16_t inHotSpotRange(std::int16_t value) {
+  return value < kHotSpotMin ? kHotSpotMin : value > kHotSpotMax ? kHotSpotMax : value;
+}
+
+// ---- what the page says of an opened file ----
+
+void printTooLarge(TextWriter& out) {
+  print(out, " is too large: the workbench opens files of up to %lu bytes.",
+        std::uint32_t{sizeof dataBuffer});
+}
+
+void printImageProblem(TextWriter& out) {
+  print(out, ": %s", imageReader.problem());
+}
+
+// What a step of the image reader returns: 1 when it went well, else 0 with
+// the problem.
+int imageStep(TextWriter& out, bool done) {
+  if (!done) {
+    printImageProblem(out);
+  }
+  return done ? 1 : 0;
+}
+
+void printUndecodable(TextWriter& out) {
+  print(out, ": the browser cannot decode this PNG image.");
+}
+
+// Reads the cursor file data[0, size) under vek2c's rules; vek2c's reason
+// when it would not convert it ends the line.
+bool readOpenedCursorFile(TextWriter& out, std::uint32_t size) {
+  cursorValues = {};
+  CursorFileRead read = {CursorFileStatus::kUnreadable, 0};
+  filestore::StoredFile* file = filestore::create(kOpenedCursorFile);
+  if (file != nullptr) {
+    copyBytes(file->bytes, dataBuffer, size);
+    file->size = static_cast<std::uint16_t>(size);
+    read = readCursorFile(kOpenedCursorFile, cursorValues);
+    filestore::remove(*file);
+  }
+  if (read.status != CursorFileStatus::kComplete) {
+    print(out, ": ");
+    printCursorFileProblem(out, read);
+    return false;
+  }
+  return true;
+}
+
+// What read_pointer_file returns besides 0 (refused) and 1 (read).
+constexpr int kDecodeImage = 2;
+
+// Reads the opened file of `fileSize` bytes, the first `size` of which are in
+// the data buffer, as read_pointer_file does.
+int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool isCursorFile) {
+  const bool whole = fileSize <= size;
+  if (isCursorFile && !whole) {
+    printTooLarge(out);
+    return 0;
+  }
+  if (fileSize > kLargestPngFile) {
+    print(out,
+          " is too large for any pointer: the workbench opens PNG images of up to %lu bytes and "
+          "other files of up to %lu bytes.",
+          kLargestPngFile, std::uint32_t{sizeof dataBuffer});
+    return 0;
+  }
+  if (isCursorFile) {
+    return readOpenedCursorFile(out, size) ? 1 : 0;
+  }
+  char problem[kPointerFileProblemSize];
+  switch (readPointerFile(dataBuffer, size, whole, cursorValues, problem)) {
+    case PointerFileRead::kRead:
+      return 1;
+    case PointerFileRead::kRefused:
+      print(out, ": %s", problem);
+      return 0;
+    case PointerFileRead::kTooLarge:
+      printTooLarge(out);
+      return 0;
+    case PointerFileRead::kPngImage:
+      break;
+  }
+  // The header's size is checked before the page decodes anything, so that an
+  // image no pointer has costs neither the time nor the memory of its pixels.
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  if (!readPngImageSize(dataBuffer, size, width, height)) {
+    printUndecodable(out);
+    return 0;
+  }
+  if (!imageReader.begin(width, height)) {
+    printImageProblem(out);
+    return 0;
+  }
+  return kDecodeImage;
+}
+
+// ---- names ----
+
+// The page takes no character of a name from this byte up: ASCII alone.
+constexpr unsigned char kFirstBeyondAscii = 0x80;
+
+// Whether name[0, size), all of ASCII, names the files: NAME.VEK is a DOS 8.3
+// name.
+bool namesTheFiles(const unsigned char* name, std::uint32_t size) {
+  constexpr char kCursorFileExtension[] = ".VEK";
+  PathBuffer file;
+  if (size + sizeof kCursorFileExtension > sizeof file) {
+    return false;
+  }
+  for (std::uint32_t i = 0; i < size; ++i) {
+    if (name[i] == '\0') {
+      return false;
+    }
+    file[i] = static_cast<char>(name[i]);
+  }
+  copyBytes(file + size, kCursorFileExtension, sizeof kCursorFileExtension);
+  return isValidShortName(file);
+}
+
+// Prints why name[0, size), UTF-8, cannot name the files, or returns true
+// when it can. The rule for DOS names allows bytes 128 to 255 too, but which
+// characters they are depends on the code page, which the page cannot know.
+bool checkName(TextWriter& out, const unsigned char* name, std::uint32_t size) {
+  std::uint32_t foreign = 0;
+  while (foreign < size && name[foreign] < kFirstBeyondAscii) {
+    ++foreign;
+  }
+  if (foreign == size && namesTheFiles(name, size)) {
+    return true;
+  }
+  print(out, "\"");
+  out.putRun(reinterpret_cast<const char*>(name), static_cast<std::uint16_t>(size));
+  print(out, "\" cannot name the files: ");
+  if (foreign < size) {
+    // The character is the UTF-8 sequence of its first byte and the
+    // continuation bytes (10xxxxxx) after it.
+    std::uint32_t end = foreign + 1;
+    while (end < size && (name[end] & 0xc0) == 0x80) {
+      ++end;
+    }
+    print(out, "The workbench takes no character beyond ASCII in a name, such as \"");
+    out.putRun(reinterpret_cast<const char*>(name + foreign),
+               static_cast<std::uint16_t>(end - foreign));
+    print(out, "\".");
+  } else {
+    print(out, "A DOS name is 1 to %d letters, digits or characters of %s.",
+          static_cast<std::uint16_t>(kShortNameWidth), kShortNamePunctuation);
+  }
+  print(out, " The files keep the name %s.", pathBuffer);
+  return false;
 }
 
 }  // namespace
@@ -114,6 +251,12 @@ WORKBENCH_EXPORT(data_capacity) std::uint32_t dataCapacity() {
 // file holds them.
 WORKBENCH_EXPORT(cursor_values) CursorValues* cursorValuesAddress() {
   return &cursorValues;
+}
+
+WORKBENCH_EXPORT(cursor_value_count) std::uint32_t cursorValueCount() {
+  static_assert(sizeof(CursorValues) == kCursorValueCount * sizeof(std::int16_t),
+                "the values lie side by side, 16 bits each");
+  return kCursorValueCount;
 }
 
 // Copies what the last call wrote to standard output into the data buffer;
@@ -166,39 +309,29 @@ WORKBENCH_EXPORT(remove_file) int removeFile() {
 // match, with vek2c's report on standard output. Returns 1 when the .C file
 // was written.
 WORKBENCH_EXPORT(convert_file) int convertStoredFile() {
-  bool converted = false;
-  writeOutput([&](TextWriter& console) { converted = convertFile(pathBuffer, console); });
-  return converted ? 1 : 0;
-}
-
-// Reads the cursor file the path names into cursor_values, under vek2c's
-// rules. Returns how many values were read (34 when complete), or -1 when the
-// file cannot be read; when incomplete, why vek2c refuses it is on standard
-// output, as its report words it after the file's name.
-WORKBENCH_EXPORT(read_values) std::int32_t readValues() {
-  cursorValues = {};
-  const CursorFileRead read = readCursorFile(pathBuffer, cursorValues);
-  writeOutput(
-      [&](TextWriter& out) {
-        if (read.status != CursorFileStatus::kComplete) {
-          printCursorFileProblem(out, read);
-        }
-      },
-      LineEnd::kLf);
-  return read.status == CursorFileStatus::kUnreadable ? -1 : read.stored;
+  Output output(LineEnd::kCrLf);
+  return convertFile(pathBuffer, output.out()) ? 1 : 0;
 }
 
 // Writes cursor_values as a cursor file to standard output.
 WORKBENCH_EXPORT(write_cursor_file) void writeCursorFileOut() {
-  writeOutput([](TextWriter& out) { writeCursorFile(out, cursorValues); });
+  Output output(LineEnd::kCrLf);
+  writeCursorFile(output.out(), cursorValues);
 }
 
-// Returns 1 when the path buffer holds a valid DOS 8.3 name.
-WORKBENCH_EXPORT(is_valid_dos_name) int isValidDosName() {
-  return isValidShortName(pathBuffer) ? 1 : 0;
+// Returns 1 when the name in the first `size` bytes of the data buffer, UTF-8,
+// can name the page's files, else 0 with why not on standard output, UTF-8
+// too, saying that they keep the name in the path buffer.
+WORKBENCH_EXPORT(check_name) int checkNameIn(std::uint32_t size) {
+  Output output(LineEnd::kLf);
+  return checkName(output.out(), dataBuffer, dataSize(size)) ? 1 : 0;
 }
 
 // ---- the pointer's pixels ----
+
+WORKBENCH_EXPORT(pointer_side) std::uint32_t pointerSide() {
+  return kPointerSide;
+}
 
 WORKBENCH_EXPORT(pixel_kind) int pixelKind(std::uint32_t column, std::uint32_t row) {
   if (column >= kPointerSide || row >= kPointerSide) {
@@ -216,9 +349,11 @@ void setPixelKind(std::uint32_t column, std::uint32_t row, std::uint32_t kind) {
   }
 }
 
-// The hot spot's coordinates: axis 0 is x, 1 is y.
+// The hot spot's coordinates: axis 0 is x, 1 is y. The page's pointer holds
+// no hot spot beyond the range the driver takes: a cursor file's is brought
+// to the range's nearest end.
 WORKBENCH_EXPORT(hot_spot) int hotSpot(std::uint32_t axis) {
-  return axis < 2 ? cursorValues.hotSpot[axis] : 0;
+  return axis < 2 ? inHotSpotRange(cursorValues.hotSpot[axis]) : 0;
 }
 
 // Sets the hot spot when both coordinates lie in the range the driver takes;
@@ -227,18 +362,26 @@ WORKBENCH_EXPORT(set_hot_spot) int setHotSpot(std::int32_t x, std::int32_t y) {
   return storeHotSpot(x, y, cursorValues.hotSpot) ? 1 : 0;
 }
 
-WORKBENCH_EXPORT(hot_spot_min) int hotSpotMin() {
-  return kHotSpotMin;
-}
-
-WORKBENCH_EXPORT(hot_spot_max) int hotSpotMax() {
-  return kHotSpotMax;
+// Returns 1 when a tool may take the hot spot to x, y, inside the range the
+// driver takes, else 0 with why not on standard output. The tools move it by
+// less than a pointer's side, so both coordinates fit 16 bits.
+WORKBENCH_EXPORT(check_tool_hot_spot) int checkToolHotSpot(std::int32_t x, std::int32_t y) {
+  Output output(LineEnd::kLf);
+  std::int16_t unused[2];
+  if (storeHotSpot(x, y, unused)) {
+    return 1;
+  }
+  print(output.out(),
+        "That would take the hot spot to %d, %d, outside %d to %d; the pointer is unchanged.",
+        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), kHotSpotMin, kHotSpotMax);
+  return 0;
 }
 
 // ---- the other pointer formats ----
 
 WORKBENCH_EXPORT(write_art) void writeArtOut() {
-  writeOutput([](TextWriter& out) { writeArt(out, cursorValues); }, LineEnd::kLf);
+  Output output(LineEnd::kLf);
+  writeArt(output.out(), cursorValues);
 }
 
 // Writes cursor_values as the art file of the cursor file the path names, the
@@ -246,44 +389,78 @@ WORKBENCH_EXPORT(write_art) void writeArtOut() {
 WORKBENCH_EXPORT(write_art_file) void writeArtFileOut() {
   FileNameParts cursorFile;
   splitPath(pathBuffer, cursorFile);
-  writeOutput([&](TextWriter& out) { writeArtFile(out, cursorFile, cursorValues); }, LineEnd::kLf);
+  Output output(LineEnd::kLf);
+  writeArtFile(output.out(), cursorFile, cursorValues);
 }
 
-// Each reader takes the first `size` bytes of the data buffer. On success it
-// fills cursor_values and returns 1; otherwise it returns 0 with what is wrong
-// on standard output.
-
+// Reads the text art in the first `size` bytes of the data buffer into
+// cursor_values. Returns 1 when read, else 0 with what is wrong on standard
+// output.
 WORKBENCH_EXPORT(read_art) int readArtIn(std::uint32_t size) {
-  return reportRead(readArt(dataBuffer, dataSize(size), cursorValues), printArtProblem);
+  Output output(LineEnd::kLf);
+  const ArtResult result = readArt(dataBuffer, dataSize(size), cursorValues);
+  if (hasNoProblem(result)) {
+    return 1;
+  }
+  printArtProblem(output.out(), result);
+  return 0;
 }
 
-WORKBENCH_EXPORT(read_pointer_source) int readPointerSourceIn(std::uint32_t size) {
-  return reportRead(readPointerInitialiser(dataBuffer, dataSize(size), cursorValues),
-                    printInitialiserProblem);
+// Reads an opened file of `fileSize` bytes (a browser's file may be larger
+// than 32 bits count), the first `size` of which are in the data buffer, as
+// vekart make reads it; `isCursorFile` when the name tells a cursor file,
+// read under vek2c's rules. Returns 1 when the pointer is in cursor_values,
+// 0 when the file is refused, with why on standard output, and 2 when it is
+// a PNG image whose header gives a size a pointer has: the page decodes it
+// and hands its pixels to begin_image, add_image_row and finish_image.
+WORKBENCH_EXPORT(read_pointer_file)
+int readPointerFileIn(std::uint32_t size, double fileSize, std::uint32_t isCursorFile) {
+  Output output(LineEnd::kLf);
+  return readOpenedFile(output.out(), dataSize(size), fileSize, isCursorFile != 0);
 }
 
-WORKBENCH_EXPORT(read_windows_cursor) int readWindowsCursorIn(std::uint32_t size) {
-  return reportRead(readWindowsCursor(dataBuffer, dataSize(size), cursorValues),
-                    printWindowsCursorProblem);
-}
-
-// An image's pixels become the pointer in cursor_values, its hot spot 0,0,
-// under vekart make's rules for a PNG image: begin_image with the image's
-// size, add_image_row for each row from the top, its RGBA bytes in the data
-// buffer, then finish_image. Each returns 1 while the image is a pointer, else
-// 0 with what is wrong on standard output.
+// An image's pixels become the pointer in cursor_values under vekart make's
+// rules for a PNG image: begin_image with the image's size, add_image_row for
+// each row from the top, its RGBA bytes in the data buffer, then
+// finish_image. Each returns 1 while the image is a pointer, else 0 with what
+// is wrong on standard output.
 
 WORKBENCH_EXPORT(begin_image) int beginImage(std::uint32_t width, std::uint32_t height) {
-  return reportImageStep(imageReader.begin(width, height));
+  Output output(LineEnd::kLf);
+  return imageStep(output.out(), imageReader.begin(width, height));
 }
 
 WORKBENCH_EXPORT(add_image_row) int addImageRow() {
   static_assert(sizeof dataBuffer >= kLargestImageSide * sizeof(Rgba), "a row fits the buffer");
-  return reportImageStep(imageReader.addRow(dataBuffer));
+  Output output(LineEnd::kLf);
+  return imageStep(output.out(), imageReader.addRow(dataBuffer));
 }
 
-WORKBENCH_EXPORT(finish_image) int finishImage() {
-  return reportImageStep(imageReader.finish());
+// Takes the hot spot from the image's Hotspot text, in the first
+// `hotSpotTextSize` bytes of the data buffer, or is 0,0 with a note on
+// standard output when `hotSpotTextSize` is -1, as the image has none.
+WORKBENCH_EXPORT(finish_image) int finishImage(std::int32_t hotSpotTextSize) {
+  Output output(LineEnd::kLf);
+  if (imageStep(output.out(), imageReader.finish()) == 0) {
+    return 0;
+  }
+  if (hotSpotTextSize < 0) {
+    print(output.out(), ": %s", kNoHotSpotTextNote);
+    return 1;
+  }
+  const auto size = static_cast<std::uint32_t>(hotSpotTextSize);
+  if (readHotSpotPair(dataBuffer, dataSize(size), cursorValues.hotSpot) != HotSpotText::kRead) {
+    print(output.out(), ": ");
+    print(output.out(), kHotSpotTextRule, kHotSpotMin, kHotSpotMax);
+    return 0;
+  }
+  return 1;
+}
+
+// Writes why a PNG image that the browser could not decode is refused.
+WORKBENCH_EXPORT(image_undecodable) void imageUndecodable() {
+  Output output(LineEnd::kLf);
+  printUndecodable(output.out());
 }
 
 // The RGBA colour each pixel kind is drawn in, by the kind's number.
@@ -296,14 +473,20 @@ WORKBENCH_EXPORT(largest_image_scale) std::uint32_t largestImageScale() {
   return kLargestImageScale;
 }
 
-// Reads a PNG image's Hotspot text "X,Y" into the hot spot of cursor_values.
-// Returns 0 when it was read, 1 when it is malformed, 2 when out of range.
-WORKBENCH_EXPORT(read_hot_spot_text) int readHotSpotText(std::uint32_t size) {
-  return static_cast<int>(readHotSpotPair(dataBuffer, dataSize(size), cursorValues.hotSpot));
+// Returns 1 when `scale` is one a PNG image of a pointer is saved at, else 0
+// with the rule on standard output.
+WORKBENCH_EXPORT(check_image_scale) int checkImageScale(double scale) {
+  Output output(LineEnd::kLf);
+  if (scale >= 1 && scale <= kLargestImageScale &&
+      scale == static_cast<double>(static_cast<std::uint16_t>(scale))) {
+    return 1;
+  }
+  print(output.out(), "The PNG scale is a whole number from 1 to %d.", kLargestImageScale);
+  return 0;
 }
 
-// What kind of pointer file the data buffer holds: 0 a PNG image, 1 a Windows
-// cursor or icon, 2 C source, 3 text art.
-WORKBENCH_EXPORT(recognise_file) int recogniseFile(std::uint32_t size) {
-  return static_cast<int>(recognisePointerFile(dataBuffer, dataSize(size)));
+// Writes the keyword of the tEXt chunk that holds a PNG image's hot spot.
+WORKBENCH_EXPORT(hot_spot_keyword) void hotSpotKeyword() {
+  Output output(LineEnd::kLf);
+  print(output.out(), "%s", kHotSpotKeyword);
 }

@@ -15,14 +15,9 @@
 
 namespace {
 
-constexpr char kHotSpotKeyword[] = "Hotspot";
 constexpr std::uint32_t kChannels = 4;
 constexpr char kNoMemory[] = "there is not enough memory to read the PNG image";
 
-// The largest PNG file read: room for the most image data a pointer can take,
-// 1024 x 1024 pixels of 16-bit RGBA stored uncompressed (about 8 MiB), and
-// for its other chunks.
-constexpr off_t kFileLimit = off_t{16} << 20;
 // The largest chunk other than image data, far above any palette and any
 // text a pointer's image carries. It is also libpng's limit on the memory
 // one chunk may take, a compressed text's once inflated included.
@@ -303,7 +298,7 @@ bool readFrom(Source& source, CursorValues& values, bool& hotSpotFound) {
     return true;
   }
   if (found.hotSpotText != HotSpotText::kRead) {
-    return source.problem.set("the Hotspot text must be X,Y, each from -16 to 16");
+    return source.problem.set(kHotSpotTextRule, kHotSpotMin, kHotSpotMax);
   }
   values.hotSpot[0] = found.hotSpotPair[0];
   values.hotSpot[1] = found.hotSpotPair[1];
@@ -328,9 +323,8 @@ bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
   bool read = false;
   if (fstat(file, &status) != 0) {
     problem.set("the file cannot be read");
-  } else if (status.st_size > kFileLimit) {
-    problem.set("the file is larger than %lu bytes, too large for a pointer",
-                static_cast<std::uint32_t>(kFileLimit));
+  } else if (status.st_size > off_t{kLargestPngFile}) {
+    problem.set("the file is larger than %lu bytes, too large for a pointer", kLargestPngFile);
   } else {
     Source source{nullptr, 0, 0, file, reader, problem};
     read = readFrom(source, values, hotSpotFound);
