@@ -6,15 +6,17 @@
 # cross-compiled for DOS: vek2c_add_pointers() converts the project's cursor
 # files into its build tree, converts a cursor file again when it changes,
 # never writes into the project's source tree, and always runs the installed
-# vek2c, never one that PATH or the DOS tree offers.
+# vek2c, never one that PATH or the DOS tree offers. The project's
+# CMakeLists.txt is the README's own example, its one cmake code block.
 # usage: [VEK2C_WORKBENCH_PAGE=PAGE] cmake_package.sh BUILD_DIR C_COMPILER
-#        TCXL_INCLUDE_DIR ARROW.VEK HAND.VEK LICENSE CONFIG
+#        TCXL_INCLUDE_DIR ARROW.VEK HAND.VEK LICENSE CONFIG README
 set -eu
 build=$(realpath "$1")
 compiler=$(command -v "$2")
 tcxl=$(realpath "$3")
 license=$6
 config=$7
+readme=$8
 page=${VEK2C_WORKBENCH_PAGE:-}
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
@@ -43,6 +45,8 @@ for program in vek2c vekart; do
 done
 mkdir -p "$work/src/pointers" "$work/fake" "$work/root/bin"
 cp -R "$here/consumer/." "$work/src/"
+awk '/^```cmake$/ { inside = 1; next } /^```$/ { inside = 0 } inside' "$readme" > "$work/src/CMakeLists.txt"
+grep -q vek2c_add_pointers "$work/src/CMakeLists.txt" || fail "the README holds no cmake example"
 cp "$4" "$work/src/pointers/ARROW.VEK"
 cp "$5" "$work/src/pointers/HAND.VEK"
 for fake in "$work/fake/vek2c" "$work/root/bin/vek2c"; do
