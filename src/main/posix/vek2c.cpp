@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include "cli/vek2c_main.h"
 #include "main/posix/host_options.h"
+#include "platform/posix/host_run.h"
 
 namespace {
 
@@ -29,9 +32,15 @@ constexpr HostProgram kVek2c = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A reader that went away makes the report fail, not the run.
+  std::signal(SIGPIPE, SIG_IGN);
   int status = 0;
   if (handleHostOption(argc, argv, kVek2c, status)) {
     return status;
   }
-  return vek2cMain(argc, argv);
+  status = vek2cMain(argc, argv);
+  if (const int error = hostrun::standardOutputError()) {
+    hostrun::tell("vek2c", "the report could not be written", error);
+  }
+  return hostrun::endRun("vek2c", status);
 }

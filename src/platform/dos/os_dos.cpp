@@ -85,12 +85,12 @@ bool closeFile(Handle handle) {
   return callDos(r);
 }
 
+namespace {
+
 bool deleteFile(const char* path) {
   Registers r{0x4100, 0, 0, offsetOf(path)};
   return callDos(r);
 }
-
-namespace {
 
 // DOS's true name of a path: drive, full directory and name, in capitals.
 constexpr std::uint16_t kTrueNameSize = 128;
@@ -112,6 +112,13 @@ bool isTerminal(Handle handle) {
   return isDevice(handle);
 }
 
+namespace {
+
+// The temporary file's path, in the caller's buffer.
+const char* temporaryPath = nullptr;
+
+}  // namespace
+
 Handle createTemporaryFile(char* path) {
   // "Create unique file" adds a name of eight characters and no extension to
   // a directory that ends in a backslash; ".\" names the current one.
@@ -122,14 +129,29 @@ Handle createTemporaryFile(char* path) {
     *end = '\0';
   }
   Registers r{0x5a00, 0, 0, offsetOf(path)};  // attribute 0: an ordinary file
+  temporaryPath = path;
   return callDos(r) ? static_cast<Handle>(r.ax) : kNoHandle;
 }
 
-bool replaceFile(const char* from, const char* to) {
+Replacement replaceFile(Handle temporary, const char* to) {
+  // Closing stores the file's buffers and its directory entry on the disk.
+  if (!closeFile(temporary)) {
+    deleteFile(temporaryPath);
+    return Replacement::kWriteFailed;
+  }
   // DOS renames only to a free name. A device name cannot be deleted or made.
   deleteFile(to);
-  Registers r{0x5600, 0, 0, offsetOf(from), offsetOf(to)};
-  return callDos(r);
+  Registers r{0x5600, 0, 0, offsetOf(temporaryPath), offsetOf(to)};
+  if (!callDos(r)) {
+    deleteFile(temporaryPath);
+    return Replacement::kCannotCreate;
+  }
+  return Replacement::kReplaced;
+}
+
+void discardTemporaryFile(Handle temporary) {
+  closeFile(temporary);
+  deleteFile(temporaryPath);
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
