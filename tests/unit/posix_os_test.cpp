@@ -45,7 +45,8 @@ enum class Call {
 };
 
 // The calls `call` whose path begins with `path` (any call when it is empty;
-// a write's path is "standard output" or "file", an fsync's "folder" or "file"):
+// a write's path is "standard output" or "file", an fstat's or fsync's "folder"
+// or "file"):
 // after `skip` of them, every `every`th one fails with `error`, `times` times
 // (with no end when negative). Error 0 makes a read or write move at most 3
 // bytes and a directory entry come without its type.
@@ -153,7 +154,12 @@ const syscalls::Table kFaulty = {
       errno = failing ? error : errno;
       return failing ? -1 : result;
     },
-    [](int fd, struct stat* info) { return fails(Call::kFstat) ? -1 : kSystem.fstat(fd, info); },
+    [](int fd, struct stat* info) {
+      const int result = kSystem.fstat(fd, info);
+      return fails(Call::kFstat, result == 0 && S_ISDIR(info->st_mode) ? "folder" : "file")
+                 ? -1
+                 : result;
+    },
     [](int directory, const char* path, struct stat* info, int flags) {
       const int result = kSystem.fstatat(directory, path, info, flags);
       if (result != 0 && errno == ENOENT && host.ignoreCase) {
@@ -380,7 +386,7 @@ const ReadRow kReadRows[] = {
     {"ReadsShort", {{Call::kRead, 0, "", 0, -1}}, true, true},
     {"ReadFails", {{Call::kRead, EIO, "", 1}}, true, false},
     {"Vanished", {{Call::kOpenat, ENOENT, "X.VEK"}}, false, false},
-    {"NotExamined", {{Call::kFstat, EIO}}, false, false},
+    {"NotExamined", {{Call::kFstat, EIO, "file"}}, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadTable, testing::ValuesIn(kReadRows), RowLabel());
@@ -619,11 +625,12 @@ TEST_F(PosixOsTest, ARunKeepsToTheFolderItSearched) {
   EXPECT_EQ(names(root_ / "elsewhere"), (std::set<std::string>{"A.VEK", "B.VEK"}));
 }
 
-// Someone who may write the folder swaps the temporary file for a link to a
-// file of someone else's: that file keeps its text and mode, and the link
+// Someone else who may write the folder swaps the temporary file for a link
+// to a file of another's: that file keeps its text and mode, and the link
 // that took the target's name is not reported as the new file.
 TEST_F(PosixOsTest, ATemporaryFileSwappedForALinkIsNotReportedReplaced) {
   fs::create_directories(root_ / "tree");
+  fs::permissions(root_ / "tree", fs::perms::all);
   makeFile(root_ / "tree/ARROW.C", kOld);
   makeFile(root_ / "secret", "secret\n", 0600);
   char buffer[16];

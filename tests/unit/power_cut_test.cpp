@@ -5,6 +5,7 @@
 // any two calls, every target holds its old text or its new one, never less.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,13 @@ const syscalls::Table kDisk = {
     },
     [](int fd, struct stat* info) {
       moment();
-      fillStat(disk.open.at(fd), info);
+      if (fd == kFolderFd) {
+        *info = {};
+        info->st_mode = S_IFDIR | 0700;
+        info->st_uid = geteuid();
+      } else {
+        fillStat(disk.open.at(fd), info);
+      }
       return 0;
     },
     [](int, const char* path, struct stat* info, int) {

@@ -78,6 +78,7 @@ struct Folder {
   int fd = -1;
   hostpath::HostPath path;
   bool renamed = false;  // names were given in it since it was last stored
+  bool shared = true;    // others than its owner, the program's user, may write it
 };
 
 // The folder that a path last named. It stays while a temporary file is
@@ -129,6 +130,11 @@ class FolderOf {
     closeFolder();
     folder.fd = fd_;
     std::memcpy(folder.path, path, length + 1);
+    // Write permission for the group or others, from an access list too,
+    // shows in these bits.
+    struct stat info;
+    folder.shared = fd_ < 0 || calls.fstat(fd_, &info) != 0 || info.st_uid != geteuid() ||
+                    (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
   }
 
   ~FolderOf() {
@@ -318,13 +324,14 @@ bool finalMode(const char* name, mode_t& mode) {
 
 // The steps before the temporary file is closed: its final permissions, then
 // its data stored, so that the name it takes holds, even after a power cut,
-// either the old file or all of the new one. `made` receives its identity.
+// either the old file or all of the new one. `made` receives its identity
+// where others may write the folder.
 Replacement completeTemporary(int fd, const char* name, struct stat& made) {
   mode_t mode = 0;
   if (!finalMode(name, mode) || calls.fchmod(fd, mode) != 0) {
     return Replacement::kCannotCreate;
   }
-  if (store(fd) != 0 || calls.fstat(fd, &made) != 0) {
+  if (store(fd) != 0 || (folder.shared && calls.fstat(fd, &made) != 0)) {
     return Replacement::kWriteFailed;
   }
   return Replacement::kReplaced;
@@ -430,7 +437,7 @@ Replacement replaceFile(Handle handle, const char* to) {
     return Replacement::kCannotCreate;
   }
   const char* name = finalName(to);
-  struct stat made;
+  struct stat made = {};
   Replacement result = completeTemporary(handle, name, made);
   if (calls.close(handle) != 0 && result == Replacement::kReplaced) {
     result = Replacement::kWriteFailed;
@@ -447,12 +454,12 @@ Replacement replaceFile(Handle handle, const char* to) {
   setTemporaryPending(false);
   temporary.handle = kNoHandle;
   folder.renamed = true;
-  // Whoever may write the folder could have put something of theirs under the
-  // temporary name just before the rename: then that took the name, not this
-  // file.
+  // Whoever else may write the folder could have put something of theirs under
+  // the temporary name just before the rename: then that took the name, not
+  // this file.
   struct stat named;
-  if (calls.fstatat(folder.fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-      named.st_dev != made.st_dev || named.st_ino != made.st_ino) {
+  if (folder.shared && (calls.fstatat(folder.fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                        named.st_dev != made.st_dev || named.st_ino != made.st_ino)) {
     return Replacement::kCannotCreate;
   }
   return Replacement::kReplaced;
