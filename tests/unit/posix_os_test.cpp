@@ -560,19 +560,13 @@ TEST_F(PosixOsTest, NoFileTakesAStandardDescriptor) {
   os::closeFile(input);
 }
 
-struct SwapRow {
-  const char* label;
-  std::vector<Fault> faults;
-  Replacement result;
-};
-
-class FolderSwapTable : public PosixOsTest, public testing::WithParamInterface<SwapRow> {};
+class FolderSwapTable : public PosixOsTest, public testing::WithParamInterface<ReplaceRow> {};
 
 // The folder, renamed and replaced by a link while its file is written, still
 // gets the new file, or on failure loses its temporary file; the link's
 // folder gets nothing.
 TEST_P(FolderSwapTable, TheFolderOpenedIsTheFolderWritten) {
-  const SwapRow& row = GetParam();
+  const ReplaceRow& row = GetParam();
   fs::create_directories(root_ / "sub");
   fs::create_directories(root_ / "elsewhere");
   makeFile(root_ / "sub/ARROW.C", kOld);
@@ -590,7 +584,7 @@ TEST_P(FolderSwapTable, TheFolderOpenedIsTheFolderWritten) {
   EXPECT_TRUE(names(root_ / "elsewhere").empty());
 }
 
-const SwapRow kSwapRows[] = {
+const ReplaceRow kSwapRows[] = {
     {"Replaced", {}, Replacement::kReplaced},
     {"WriteFails", {{Call::kWrite, ENOSPC}}, Replacement::kWriteFailed},
     {"RenameFails", {{Call::kRenameat, EACCES}}, Replacement::kCannotCreate},
