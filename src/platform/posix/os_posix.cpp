@@ -1,11 +1,11 @@
 // The platform services on POSIX hosts. Every path goes through
 // hostpath::resolve (either separator, directories found regardless of case,
-// no drives), every system call through syscalls::calls. A folder is opened
-// once, by the path that names it, and its files are opened, made, renamed and
-// deleted relative to it: a folder renamed or replaced by a link during the
-// run is not followed, and nothing is done by a path that someone could have
-// changed since. The directory search emulates MS-DOS: only regular files with
-// valid 8.3 names match, under the DOS wildcard rules.
+// no drives), every file system call through syscalls::calls. A folder is
+// opened once, by the path that names it, and its files are opened, made,
+// renamed and deleted relative to it: a folder renamed or replaced by a link
+// during the run is not followed, and nothing is done by a path that someone
+// could have changed since. The directory search emulates MS-DOS: only regular
+// files with valid 8.3 names match, under the DOS wildcard rules.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

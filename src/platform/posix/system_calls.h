@@ -1,6 +1,7 @@
-// The system calls of the POSIX services, in one table of function pointers:
-// every call the services make goes through it, so that a test can put its own
-// in their place, in-process, and make the host fail as it may but rarely does.
+// The file system calls of the POSIX services, in one table of function
+// pointers: every such call the services make goes through it, so that a test
+// can put its own in their place, in-process, and make the host fail as it may
+// but rarely does.
 #ifndef VEK2C_PLATFORM_POSIX_SYSTEM_CALLS_H
 #define VEK2C_PLATFORM_POSIX_SYSTEM_CALLS_H
 
