@@ -1,10 +1,12 @@
-// Times `vek2c '*'` (standard output to a file) against the floor program over
-// directories of 1,000, 10,000 and 100,000 cursor files, and reports the
-// medians of several runs, their ratio, the time per file and the median of
-// vek2c's peak resident memory. Each step is reported on standard error as
-// it ends, so that a long run shows where it is.
+// Times `vek2c '*'` (standard output to a file) against the floor program, as
+// durable as vek2c and without storing anything on the disk, and optionally
+// an earlier build of vek2c, over directories of 1,000, 10,000 and 100,000
+// cursor files, and reports the medians of several runs, the ratio of vek2c
+// to the durable floor, the time per file and the median of vek2c's peak
+// resident memory. Each step is reported on standard error as it ends, so
+// that a long run shows where it is.
 //
-// usage: vek2c_bench VEK2C FLOOR [WORK_DIR [RUNS [N...]]]
+// usage: vek2c_bench [--earlier VEK2C] VEK2C FLOOR [WORK_DIR [RUNS [N...]]]
 #include <fcntl.h>
 #include <sys/personality.h>
 #include <sys/resource.h>
@@ -95,8 +97,16 @@ void makeDirectory(const fs::path& dir, int count) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // With --earlier, another build of vek2c is timed beside this one.
+  std::string earlier;
+  if (argc > 2 && std::string(argv[1]) == "--earlier") {
+    earlier = fs::absolute(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s VEK2C FLOOR [WORK_DIR [RUNS [N...]]]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--earlier VEK2C] VEK2C FLOOR [WORK_DIR [RUNS [N...]]]\n",
+                 argv[0]);
     return 2;
   }
   const std::string vek2c = fs::absolute(argv[1]);
@@ -111,8 +121,21 @@ int main(int argc, char* argv[]) {
     sizes = {1000, 10000, 100000};
   }
 
-  std::printf("%9s %12s %12s %7s %14s %10s\n", "files", "vek2c (s)", "floor (s)", "ratio",
-              "vek2c/file", "peak KiB");
+  // The programs timed, in turn, within each run: vek2c first.
+  struct Timed {
+    const char* name;
+    std::vector<std::string> argv;
+  };
+  std::vector<Timed> timed = {
+      {"vek2c", {vek2c, "*"}}, {"durable", {floor, "--durable"}}, {"floor", {floor}}};
+  if (!earlier.empty()) {
+    timed.push_back({"earlier", {earlier, "*"}});
+  }
+  std::printf("%9s", "files");
+  for (const Timed& program : timed) {
+    std::printf(" %8s (s)", program.name);
+  }
+  std::printf(" %7s %14s %10s\n", "ratio", "vek2c/file", "peak KiB");
   std::fflush(stdout);
   for (const int count : sizes) {
     const fs::path dir = work / std::to_string(count);
@@ -123,18 +146,28 @@ int main(int argc, char* argv[]) {
     progress("%d files: first run of each", count);
     runIn(dir, {vek2c, "*"}, report);
     runIn(dir, {floor}, report);
-    std::vector<double> converter, floorTimes, peaks;
+    std::vector<std::vector<double>> times(timed.size());
+    std::vector<double> peaks;
     for (int r = 0; r < runs; ++r) {
-      const Run run = runIn(dir, {vek2c, "*"}, report);
-      converter.push_back(run.seconds);
-      peaks.push_back(static_cast<double>(run.peakKib));
-      floorTimes.push_back(runIn(dir, {floor}, report).seconds);
-      progress("%d files: run %d of %d: vek2c %.4f s, floor %.4f s", count, r + 1, runs,
-               run.seconds, floorTimes.back());
+      std::string line;
+      for (std::size_t p = 0; p < timed.size(); ++p) {
+        const Run run = runIn(dir, timed[p].argv, report);
+        times[p].push_back(run.seconds);
+        if (p == 0) {
+          peaks.push_back(static_cast<double>(run.peakKib));
+        }
+        char part[64];
+        std::snprintf(part, sizeof part, ", %s %.4f s", timed[p].name, run.seconds);
+        line += part;
+      }
+      progress("%d files: run %d of %d%s", count, r + 1, runs, line.c_str());
     }
-    const double c = median(converter), f = median(floorTimes);
-    std::printf("%9d %12.4f %12.4f %7.2f %11.2f us %10.0f\n", count, c, f, c / f, c / count * 1e6,
-                median(peaks));
+    std::printf("%9d", count);
+    for (const std::vector<double>& each : times) {
+      std::printf(" %12.4f", median(each));
+    }
+    const double c = median(times[0]);
+    std::printf(" %7.2f %11.2f us %10.0f\n", c / median(times[1]), c / count * 1e6, median(peaks));
     std::fflush(stdout);
     fs::remove_all(dir);
   }

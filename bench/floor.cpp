@@ -1,7 +1,10 @@
 // The least I/O any converter of a directory must do: read the directory once
 // and, for each .VEK file, read it whole, write a new file of the same size and
 // rename it to the .C name (an existing .C is replaced only by a complete
-// file). The benchmark holds vek2c against this.
+// file). With --durable, as a converter must that leaves every .C old or new
+// after a power cut: each new file is stored on the disk (fsync) before its
+// rename, and the directory once after the last. The benchmark holds vek2c
+// against this.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
-int main() {
+int main(int argc, char* argv[]) {
+  const bool durable = argc == 2 && std::strcmp(argv[1], "--durable") == 0;
   DIR* directory = opendir(".");
   if (directory == nullptr) {
     std::perror("opendir");
@@ -36,7 +40,8 @@ int main() {
     const char temporary[] = ".floor-temporary";
     const int out = open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (out >= 0) {
-      if (write(out, buffer, static_cast<std::size_t>(size)) != size) {
+      if (write(out, buffer, static_cast<std::size_t>(size)) != size ||
+          (durable && fsync(out) != 0)) {
         std::perror(output);
       }
       close(out);
@@ -44,6 +49,9 @@ int main() {
         std::perror(output);
       }
     }
+  }
+  if (durable && fsync(dirfd(directory)) != 0) {
+    std::perror(".");
   }
   closedir(directory);
   return 0;

@@ -29,8 +29,6 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 // Returns false when the close failed (buffered data may not have been stored).
 bool closeFile(Handle handle);
 
-bool deleteFile(const char* path);
-
 // Whether the paths `a` and `b` name one existing file as the platform
 // resolves them: through letter case (on a file system whose names ignore it,
 // two spellings of a name are one file), "." and ".." components, links.
@@ -43,18 +41,29 @@ constexpr std::uint16_t kTemporaryNameLimit = 14;
 // cursor-file search matches, and opens it for writing. `path` holds the
 // directory part of a path: empty, a drive, or ending in a separator, with
 // room for kTemporaryNameLimit more characters; the new file's name is added
-// to it. One temporary file is open at a time: on POSIX, SIGINT, SIGTERM,
-// SIGHUP and SIGXFSZ remove it until it is replaced or deleted. Returns
-// kNoHandle on failure.
+// to it, and the caller leaves it so until the file is replaced or discarded
+// (DOS names the file by it). One temporary file is open at a time: on POSIX,
+// it is private to its owner until it is replaced, and SIGINT, SIGTERM, SIGHUP
+// and SIGXFSZ remove it. Returns kNoHandle on failure.
 Handle createTemporaryFile(char* path);
 
-// Gives the file `from` the name `to` in the same directory, in place of any
-// file of that name (on DOS: deletes it, then renames). An existing regular
-// file is replaced only where it may be written, and on POSIX the new one takes
-// its permissions. Returns false when `to` cannot be made; then `from` is still
-// there, and so is the old `to`, except on DOS after a rename that failed once
-// the old file was deleted.
-bool replaceFile(const char* from, const char* to);
+enum class Replacement {
+  kReplaced,
+  kCannotCreate,  // the temporary file or the target's name cannot be made
+  kWriteFailed,   // a write, storing the data on the disk, or the close failed
+};
+
+// Puts the temporary file `temporary`, written in full, in place of any file
+// named `to` in its directory: stores its data on the disk, closes it and
+// gives it the name `to`, in that order. An existing regular file is replaced
+// only where it may be written, and on POSIX the new one takes its
+// permissions. On failure deletes the temporary file; the old `to` is still
+// there, except on DOS after a rename that failed once the old file was
+// deleted.
+Replacement replaceFile(Handle temporary, const char* to);
+
+// Closes the temporary file `temporary` and deletes it.
+void discardTemporaryFile(Handle temporary);
 
 bool isTerminal(Handle handle);
 

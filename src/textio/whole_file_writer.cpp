@@ -36,24 +36,18 @@ WholeFileWriter::Result WholeFileWriter::finish() {
   if (handle_ == os::kNoHandle) {
     return Result::kCannotCreate;
   }
-  const bool written = out_.flush();
-  const bool closed = os::closeFile(handle_);
+  const os::Handle handle = handle_;
   handle_ = os::kNoHandle;
-  if (!written || !closed) {
-    os::deleteFile(temporary_);
+  if (!out_.flush()) {
+    os::discardTemporaryFile(handle);
     return Result::kWriteFailed;
   }
-  if (!os::replaceFile(temporary_, target_)) {
-    os::deleteFile(temporary_);
-    return Result::kCannotCreate;
-  }
-  return Result::kReplaced;
+  return os::replaceFile(handle, target_);
 }
 
 void WholeFileWriter::discard() {
   if (handle_ != os::kNoHandle) {
-    os::closeFile(handle_);
+    os::discardTemporaryFile(handle_);
     handle_ = os::kNoHandle;
-    os::deleteFile(temporary_);
   }
 }

@@ -1,9 +1,10 @@
 // Writing a file whole before it takes the place of the file of its name. The
 // text goes into a new temporary file in the target's directory; only when all
-// of it was written and the file closed does it replace the target. A failure
-// at any step deletes the temporary file and leaves the target, a link of its
-// name, and whatever that link points at exactly as they were (on DOS, but for
-// a rename that fails after the old file was deleted: see os::replaceFile).
+// of it was written and stored on the disk does it replace the target. A
+// failure at any step deletes the temporary file and leaves the target, a link
+// of its name, and whatever that link points at exactly as they were (on DOS,
+// but for a rename that fails after the old file was deleted: see
+// os::replaceFile).
 #ifndef VEK2C_TEXTIO_WHOLE_FILE_WRITER_H
 #define VEK2C_TEXTIO_WHOLE_FILE_WRITER_H
 
@@ -15,11 +16,7 @@
 
 class WholeFileWriter {
  public:
-  enum class Result {
-    kReplaced,
-    kCannotCreate,  // the temporary file or the target's name cannot be made
-    kWriteFailed,   // a write, the flush or the close failed
-  };
+  using Result = os::Replacement;
 
   // The text is collected in `buffer` and written in blocks of `capacity`.
   WholeFileWriter(char* buffer, std::uint16_t capacity);
@@ -37,8 +34,8 @@ class WholeFileWriter {
   // Where the text goes, between a successful begin and finish.
   TextWriter& out() { return out_; }
 
-  // Writes out the rest, closes the temporary file and puts it in place of the
-  // target; on any failure deletes it.
+  // Writes out the rest and puts the temporary file in place of the target;
+  // on any failure deletes it.
   Result finish();
 
  private:

@@ -25,8 +25,6 @@
 #   dos-only   (optional) why the case cannot run on a POSIX host
 #   dos-drive  (optional) the drive letter the case's tree must be on under DOS
 #   stdout-full (optional) standard output goes to /dev/full; stdout must be empty
-#   preload    (optional) the program runs with the fault library in $VEK2C_FAULT_PRELOAD,
-#              with the environment settings this file holds, one a line
 #   unprivileged (optional) the program runs as an ordinary user: under root, the
 #              tree is given to nobody, who runs it (POSIX only)
 #   file-size-limit (optional) the run's file-size limit in KiB (ulimit -f), with

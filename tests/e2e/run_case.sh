@@ -28,13 +28,8 @@ stderr=$work/stderr
 : > "$stdout"
 target=$stdout
 [ -e "$case_dir/stdout-full" ] && target=/dev/full
-preload=()
-if [ -e "$case_dir/preload" ]; then
-  mapfile -t faults < "$case_dir/preload"
-  preload=(env "LD_PRELOAD=${VEK2C_FAULT_PRELOAD:?}" "${faults[@]}")
-fi
 run() {
-  (cd "$work/tree" && "${preload[@]}" timeout 20 "$@" "${as_user[@]}" "$program" "${args[@]}" < /dev/null 2> "$stderr")
+  (cd "$work/tree" && timeout 20 "$@" "${as_user[@]}" "$program" "${args[@]}" < /dev/null 2> "$stderr")
 }
 if [ -e "$case_dir/file-size-limit" ]; then
   run bash -c 'trap "" XFSZ; ulimit -f "$0" && exec "$@"' "$(cat "$case_dir/file-size-limit")" |

@@ -69,6 +69,13 @@ os::Handle openHandle(const std::string& path, bool writing) {
   return handle;
 }
 
+void remove(const std::string& path) {
+  auto& files = state().files;
+  files.erase(std::remove_if(files.begin(), files.end(),
+                             [&](const auto& entry) { return entry.first == path; }),
+              files.end());
+}
+
 std::string directoryOf(const std::string& path) {
   const std::size_t separator = path.find_last_of("\\/");
   return separator == std::string::npos ? "" : path.substr(0, separator + 1);
@@ -198,15 +205,30 @@ bool pathsNameOneFile(const char* a, const char* b) {
   return file != nullptr && file == memfs::find(b);
 }
 
-bool replaceFile(const char* from, const char* to) {
-  std::string* bytes = memfs::find(from);
-  if (bytes == nullptr || state().failReplace.count(to) != 0) {
-    return false;
+Replacement replaceFile(Handle temporary, const char* to) {
+  const auto open = state().open.find(temporary);
+  if (open == state().open.end() || !open->second.writing) {
+    return Replacement::kCannotCreate;
   }
-  const std::string contents = *bytes;
-  deleteFile(from);
+  const std::string from = open->second.path;
+  const bool closed = closeFile(temporary);
+  if (!closed || state().failReplace.count(to) != 0) {
+    memfs::remove(from);
+    return closed ? Replacement::kCannotCreate : Replacement::kWriteFailed;
+  }
+  const std::string contents = *memfs::find(from);
+  memfs::remove(from);
   memfs::addFile(to, contents);
-  return true;
+  return Replacement::kReplaced;
+}
+
+void discardTemporaryFile(Handle temporary) {
+  const auto open = state().open.find(temporary);
+  if (open != state().open.end()) {
+    const std::string path = open->second.path;
+    state().open.erase(open);
+    memfs::remove(path);
+  }
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -270,15 +292,6 @@ bool closeFile(Handle handle) {
   const bool fails = open->second.writing && state().failTemporaryClose;
   state().open.erase(open);
   return !fails;
-}
-
-bool deleteFile(const char* path) {
-  auto& files = state().files;
-  const auto before = files.size();
-  files.erase(std::remove_if(files.begin(), files.end(),
-                             [&](const auto& entry) { return entry.first == path; }),
-              files.end());
-  return files.size() != before;
 }
 
 bool isTerminal(Handle handle) {

@@ -1,6 +1,9 @@
+#include <csignal>
+
 #include "cli/vek2c_main.h"
 #include "main/posix/host_options.h"
 #include "main/posix/vek2c_hints.h"
+#include "platform/posix/host_run.h"
 
 namespace {
 
@@ -30,11 +33,16 @@ constexpr HostProgram kVek2c = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A reader that went away makes the report fail, not the run.
+  std::signal(SIGPIPE, SIG_IGN);
   int status = 0;
   if (handleHostOption(argc, argv, kVek2c, status)) {
     return status;
   }
   status = vek2cMain(argc, argv);
+  if (const int error = hostrun::standardOutputError()) {
+    hostrun::tell("vek2c", "the report could not be written", error);
+  }
   printVek2cHints(argc, argv, status);
-  return status;
+  return hostrun::endRun("vek2c", status);
 }

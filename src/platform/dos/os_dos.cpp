@@ -91,6 +91,8 @@ void forgetTemporary(const char* path) {
 
 constexpr std::uint8_t kBreakStatus = 1;  // a file was not converted
 
+bool deleteFile(const char* path);
+
 }  // namespace
 
 // The INT 23h handler's work: closes and deletes the temporary file, puts an
@@ -170,6 +172,8 @@ bool closeFile(Handle handle) {
   return closed;
 }
 
+namespace {
+
 bool deleteFile(const char* path) {
   Registers r{0x4100, 0, 0, offsetOf(path)};
   if (!callDos(r)) {
@@ -178,8 +182,6 @@ bool deleteFile(const char* path) {
   forgetTemporary(path);
   return true;
 }
-
-namespace {
 
 // DOS's true name of a path: drive, full directory and name, in capitals.
 bool trueName(const char* path, char (&name)[kPathSize]) {
@@ -236,12 +238,14 @@ Handle createTemporaryFile(char* path) {
   return temporaryHandle;
 }
 
-bool replaceFile(const char* from, const char* to) {
-  // DOS renames only to a free name. An existing file first takes a second
-  // temporary name and is deleted only once the new file has its name; when
-  // the new one cannot take it, the old one gets it back. A read-only file,
-  // which DOS would not delete, is not replaced, nor is a directory; a device
-  // name cannot be renamed or made.
+namespace {
+
+// Gives the closed file `from` the name `to`. DOS renames only to a free name:
+// an existing file first takes a second temporary name and is deleted only
+// once the new file has its name; when the new one cannot take it, the old one
+// gets it back. A read-only file, which DOS would not delete, is not replaced,
+// nor is a directory; a device name cannot be renamed or made.
+bool moveIntoPlace(const char* from, const char* to) {
   Registers attributes{0x4300, 0, 0, offsetOf(to)};
   if (callDos(attributes)) {
     const std::size_t length = textLength(from);
@@ -269,6 +273,26 @@ bool replaceFile(const char* from, const char* to) {
   }
   parkedName[0] = '\0';
   return replaced;
+}
+
+}  // namespace
+
+Replacement replaceFile(Handle temporary, const char* to) {
+  // Closing stores the file's buffers and its directory entry on the disk.
+  if (!closeFile(temporary)) {
+    deleteFile(temporaryName);
+    return Replacement::kWriteFailed;
+  }
+  if (!moveIntoPlace(temporaryName, to)) {
+    deleteFile(temporaryName);
+    return Replacement::kCannotCreate;
+  }
+  return Replacement::kReplaced;
+}
+
+void discardTemporaryFile(Handle temporary) {
+  closeFile(temporary);
+  deleteFile(temporaryName);
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {

@@ -1,12 +1,12 @@
 #include "platform/posix/host_path.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 
 #include <cstring>
 
 #include "filename/dot_component.h"
 #include "freestanding/ascii.h"
+#include "platform/posix/system_calls.h"
 
 namespace hostpath {
 namespace {
@@ -38,12 +38,12 @@ bool equalsIgnoringAsciiCase(const char* name, const char* typed, std::size_t le
   return name[length] == '\0';
 }
 
-// Whether `examine` (stat or lstat) finds host[0, end) as typed.
-bool existsUpTo(HostPath& host, std::size_t end, int (*examine)(const char*, struct stat*)) {
+// Whether fstatat with `flags` (0 or AT_SYMLINK_NOFOLLOW) finds host[0, end) as typed.
+bool existsUpTo(HostPath& host, std::size_t end, int flags) {
   const char saved = host[end];
   host[end] = '\0';
   struct stat info;
-  const bool exists = examine(host, &info) == 0;
+  const bool exists = syscalls::calls.fstatat(AT_FDCWD, host, &info, flags) == 0;
   host[end] = saved;
   return exists;
 }
@@ -58,18 +58,18 @@ bool findCaseVariant(HostPath& host, std::size_t begin, std::size_t end) {
   }
   std::memcpy(typed, host + begin, length);
   host[begin] = '\0';
-  DIR* parent = opendir(begin == 0 ? "." : host);
+  DIR* parent = syscalls::openDirectory(AT_FDCWD, begin == 0 ? "." : host);
   host[begin] = typed[0];
   if (parent == nullptr) {
     return false;
   }
   std::size_t matches = 0;
-  while (const dirent* entry = readdir(parent)) {
+  while (const dirent* entry = syscalls::calls.readdir(parent)) {
     if (equalsIgnoringAsciiCase(entry->d_name, typed, length) && ++matches == 1) {
       std::memcpy(host + begin, entry->d_name, length);
     }
   }
-  closedir(parent);
+  syscalls::calls.closedir(parent);
   return matches == 1;
 }
 
@@ -83,8 +83,8 @@ bool findDirectories(HostPath& host, std::size_t dirEnd) {
       ++end;
     }
     const std::size_t length = end - begin;
-    if (length != 0 && !isDotComponent(host + begin, length) && !existsUpTo(host, end, lstat) &&
-        !findCaseVariant(host, begin, end)) {
+    if (length != 0 && !isDotComponent(host + begin, length) &&
+        !existsUpTo(host, end, AT_SYMLINK_NOFOLLOW) && !findCaseVariant(host, begin, end)) {
       return false;
     }
     begin = end + 1;
@@ -119,7 +119,7 @@ bool resolve(const char* path, HostPath& host) {
     }
   }
   // With its final '/', the directory exists as typed only as a directory.
-  if (dirEnd == 0 || existsUpTo(host, dirEnd, stat)) {
+  if (dirEnd == 0 || existsUpTo(host, dirEnd, 0)) {
     return true;
   }
   if (lastFound.length == dirEnd && std::memcmp(lastFound.typed, host, dirEnd) == 0) {

@@ -1,8 +1,11 @@
 // The platform services on POSIX hosts. Every path goes through
 // hostpath::resolve (either separator, directories found regardless of case,
-// no drives). The directory search emulates MS-DOS: only regular files with
-// valid 8.3 names match, under the DOS wildcard rules.
-#include <dirent.h>
+// no drives), every file system call through syscalls::calls. A folder is
+// opened once, by the path that names it, and its files are opened, made,
+// renamed and deleted relative to it: a folder renamed or replaced by a link
+// during the run is not followed, and nothing is done by a path that someone
+// could have changed since. The directory search emulates MS-DOS: only regular
+// files with valid 8.3 names match, under the DOS wildcard rules.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,20 +19,141 @@
 #include "filename/dos_names.h"
 #include "os/os.h"
 #include "platform/posix/host_path.h"
+#include "platform/posix/host_run.h"
+#include "platform/posix/system_calls.h"
 
 namespace os {
 namespace {
+
+using syscalls::calls;
 
 Handle toHandle(int fd) {
   // The interface's handles are 16-bit, as on DOS.
   if (fd < 0 || fd > 0x7fff) {
     if (fd >= 0) {
-      close(fd);
+      calls.close(fd);
     }
     return kNoHandle;
   }
   return static_cast<Handle>(fd);
 }
+
+// Makes `call` again while a signal interrupts it.
+template <typename Call>
+auto again(Call call) -> decltype(call()) {
+  decltype(call()) result;
+  do {
+    result = call();
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
+// Stores a file's or a folder's changes on the disk. A file system that
+// cannot store one on its own says so with EINVAL or ENOTSUP.
+int store(int fd) {
+  return again([fd] { return calls.fsync(fd); }) == 0 || errno == EINVAL || errno == ENOTSUP
+             ? 0
+             : errno;
+}
+
+// The errno of the first write to standard output that failed.
+int outputError = 0;
+
+// The temporary file, while there is one: its handle and its name in the
+// run's folder, so that the signals that end a run can remove it before the
+// program ends. Its name holds the process id: no other live process makes
+// it, so the handler may unlink it a moment before it is created or after it
+// was renamed, and nothing else is lost.
+struct Temporary {
+  Handle handle = kNoHandle;
+  char name[kTemporaryNameLimit + 1];
+};
+
+Temporary temporary;
+volatile std::sig_atomic_t temporaryIsPending = 0;
+
+// A folder open by the host path that named it: empty for the current one,
+// else ending in '/'.
+struct Folder {
+  int fd = -1;
+  hostpath::HostPath path;
+  bool renamed = false;  // names were given in it since it was last stored
+  bool shared = true;    // others than its owner, the program's user, may write it
+};
+
+// The folder that a path last named. It stays while a temporary file is
+// pending, as the temporary file is made, renamed and deleted in it.
+Folder folder;
+
+// The errno of the first folder that could not be stored.
+int folderError = 0;
+
+void closeFolder() {
+  if (folder.fd < 0) {
+    return;
+  }
+  if (folder.renamed) {
+    folder.renamed = false;
+    const int error = store(folder.fd);
+    if (folderError == 0) {
+      folderError = error;
+    }
+  }
+  calls.close(folder.fd);
+  folder.fd = -1;
+}
+
+// The folder of a host path for one call, and the name in it ("." for the
+// folder itself): the folder last named when the path names it; otherwise
+// the path's own, which becomes the folder last named unless a temporary file
+// keeps that one, and is then open for the call alone. The folder as typed may
+// be a link: it is followed once, here.
+class FolderOf {
+ public:
+  explicit FolderOf(const char* host) {
+    const char* slash = std::strrchr(host, '/');
+    const std::size_t length = slash == nullptr ? 0 : static_cast<std::size_t>(slash + 1 - host);
+    name_ = host[length] == '\0' ? "." : host + length;
+    if (folder.fd >= 0 && std::strncmp(folder.path, host, length) == 0 &&
+        folder.path[length] == '\0') {
+      fd_ = folder.fd;
+      return;
+    }
+    hostpath::HostPath path;
+    std::memcpy(path, host, length);
+    path[length] = '\0';
+    fd_ = syscalls::openAt(AT_FDCWD, length == 0 ? "." : path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (temporaryIsPending != 0) {
+      own_ = true;
+      return;
+    }
+    closeFolder();
+    folder.fd = fd_;
+    std::memcpy(folder.path, path, length + 1);
+    // Write permission for the group or others, from an access list too,
+    // shows in these bits.
+    struct stat info;
+    folder.shared = fd_ < 0 || calls.fstat(fd_, &info) != 0 || info.st_uid != geteuid() ||
+                    (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  }
+
+  ~FolderOf() {
+    if (own_ && fd_ >= 0) {
+      calls.close(fd_);
+    }
+  }
+
+  FolderOf(const FolderOf&) = delete;
+  FolderOf& operator=(const FolderOf&) = delete;
+
+  int fd() const { return fd_; }
+  const char* name() const { return name_; }
+
+ private:
+  int fd_ = -1;
+  bool own_ = false;
+  const char* name_;
+};
 
 // The search state kept in FindRecord::reserved between calls: the open
 // directory, then the compiled pattern.
@@ -63,7 +187,7 @@ bool isRegularFile(DIR* directory, const dirent& entry) {
     return false;
   }
   struct stat info;
-  return fstatat(dirfd(directory), entry.d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+  return calls.fstatat(dirfd(directory), entry.d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
 }
 
 // Reads on to the next match; at the end closes the directory.
@@ -72,29 +196,22 @@ bool searchOn(FindRecord& record) {
   if (state.directory == nullptr) {
     return false;
   }
-  while (const dirent* entry = readdir(state.directory)) {
+  while (const dirent* entry = calls.readdir(state.directory)) {
     if (dosnames::matchesPattern(state.pattern, entry->d_name) &&
         isRegularFile(state.directory, *entry)) {
       std::strcpy(record.name, entry->d_name);  // a valid 8.3 name fits
       return true;
     }
   }
-  closedir(state.directory);
+  calls.closedir(state.directory);
   state.directory = nullptr;
   storeState(record, state);
   return false;
 }
 
-// The temporary file being written, as a host path, so that the signals that
-// end a run can remove it before the program ends. Its name holds the process
-// id: no other live process makes it, so the handler may unlink it a moment
-// before it is created or after it was renamed, and nothing else is lost.
-hostpath::HostPath pendingTemporary;
-volatile std::sig_atomic_t temporaryIsPending = 0;
-
 extern "C" void removeTemporaryAndEnd(int number) {
   if (temporaryIsPending != 0) {
-    unlink(pendingTemporary);
+    calls.unlinkat(folder.fd, temporary.name, 0);
   }
   // The handler was reset to the default action on entry: the signal, raised
   // again, ends the program with its usual status.
@@ -108,6 +225,16 @@ void setTemporaryPending(bool pending) {
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
+void removeTemporary() {
+  calls.unlinkat(folder.fd, temporary.name, 0);
+  setTemporaryPending(false);
+  temporary.handle = kNoHandle;
+}
+
+bool isTemporary(Handle handle) {
+  return temporaryIsPending != 0 && handle != kNoHandle && handle == temporary.handle;
+}
+
 // The process id, for the temporary names; 0 until the first one is made.
 unsigned long processId = 0;
 
@@ -115,8 +242,8 @@ unsigned long processId = 0;
 // a lost terminal, and a write beyond the file-size limit.
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
 
-// The permission bits that a temporary file is created with: 0666 less the
-// process's umask, which the program never changes.
+// The permission bits of a new file: 0666 less the process's umask, which the
+// program never changes.
 mode_t newFileMode = 0;
 
 // Before the first temporary file: notes the process id and the mode of new
@@ -169,6 +296,47 @@ void makeTemporaryName(char* name, int attempt) {
   name[kIdDigits + 1] = '\0';
 }
 
+// The final component of a path, after its last separator.
+const char* finalName(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '/' || *p == '\\') {
+      name = p + 1;
+    }
+  }
+  return name;
+}
+
+// The permission bits of the file that replaces `name` in the run's folder.
+// An existing regular file is replaced only where it could be written, as on
+// DOS, where a read-only file cannot be deleted, and the new one keeps its
+// permission bits (not the set-id ones), so that no private file becomes
+// readable to others. A link of that name is replaced, never followed.
+bool finalMode(const char* name, mode_t& mode) {
+  struct stat old;
+  if (calls.fstatat(folder.fd, name, &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode)) {
+    mode = newFileMode;
+    return true;
+  }
+  mode = old.st_mode & 0777;
+  return calls.faccessat(folder.fd, name, W_OK, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The steps before the temporary file is closed: its final permissions, then
+// its data stored, so that the name it takes holds, even after a power cut,
+// either the old file or all of the new one. `made` receives its identity
+// where others may write the folder.
+Replacement completeTemporary(int fd, const char* name, struct stat& made) {
+  mode_t mode = 0;
+  if (!finalMode(name, mode) || calls.fchmod(fd, mode) != 0) {
+    return Replacement::kCannotCreate;
+  }
+  if (store(fd) != 0 || (folder.shared && calls.fstat(fd, &made) != 0)) {
+    return Replacement::kWriteFailed;
+  }
+  return Replacement::kReplaced;
+}
+
 }  // namespace
 
 Handle openForReading(const char* path) {
@@ -176,21 +344,22 @@ Handle openForReading(const char* path) {
   if (!hostpath::resolve(path, host)) {
     return kNoHandle;
   }
+  const FolderOf in(host);
+  if (in.fd() < 0) {
+    return kNoHandle;
+  }
   // O_NONBLOCK: a FIFO or a device put in the file's place cannot block.
-  const int fd = open(host, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = syscalls::openAt(in.fd(), in.name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat info;
-  if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-    close(fd);
+  if (fd >= 0 && (calls.fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    calls.close(fd);
     return kNoHandle;
   }
   return toHandle(fd);
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
-  ssize_t count;
-  do {
-    count = read(handle, buffer, size);
-  } while (count < 0 && errno == EINTR);
+  const ssize_t count = again([&] { return calls.read(handle, buffer, size); });
   done = count > 0 ? static_cast<std::uint16_t>(count) : 0;
   return count >= 0;
 }
@@ -199,11 +368,11 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
   const char* bytes = static_cast<const char*>(buffer);
   done = 0;
   while (done < size) {
-    const ssize_t count = write(handle, bytes + done, size - done);
-    if (count < 0 && errno == EINTR) {
-      continue;
-    }
+    const ssize_t count = again([&] { return calls.write(handle, bytes + done, size - done); });
     if (count <= 0) {
+      if (handle == kStandardOutput && outputError == 0) {
+        outputError = count < 0 ? errno : EIO;
+      }
       return false;
     }
     done = static_cast<std::uint16_t>(done + count);
@@ -212,82 +381,95 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 }
 
 bool closeFile(Handle handle) {
-  return close(handle) == 0;
-}
-
-bool deleteFile(const char* path) {
-  hostpath::HostPath host;
-  if (!hostpath::resolve(path, host) || unlink(host) != 0) {
-    return false;
-  }
-  if (temporaryIsPending != 0 && std::strcmp(host, pendingTemporary) == 0) {
-    setTemporaryPending(false);
-  }
-  return true;
+  return calls.close(handle) == 0;
 }
 
 bool pathsNameOneFile(const char* a, const char* b) {
-  hostpath::HostPath hostA;
-  hostpath::HostPath hostB;
-  struct stat infoA;
-  struct stat infoB;
-  return hostpath::resolve(a, hostA) && hostpath::resolve(b, hostB) && stat(hostA, &infoA) == 0 &&
-         stat(hostB, &infoB) == 0 && infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+  struct stat info[2];
+  const char* paths[] = {a, b};
+  for (int i = 0; i < 2; ++i) {
+    hostpath::HostPath host;
+    if (!hostpath::resolve(paths[i], host)) {
+      return false;
+    }
+    const FolderOf in(host);
+    if (in.fd() < 0 || calls.fstatat(in.fd(), in.name(), &info[i], 0) != 0) {
+      return false;
+    }
+  }
+  return info[0].st_dev == info[1].st_dev && info[0].st_ino == info[1].st_ino;
 }
 
 Handle createTemporaryFile(char* path) {
   prepareTemporaries();
   char* name = path + std::strlen(path);
-  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-    makeTemporaryName(name, attempt);
-    setTemporaryPending(false);
-    if (!hostpath::resolve(path, pendingTemporary)) {
-      break;
-    }
-    setTemporaryPending(true);
-    const int fd = open(pendingTemporary,
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      const Handle handle = toHandle(fd);
-      if (handle == kNoHandle) {
-        deleteFile(path);
+  hostpath::HostPath host;
+  if (temporaryIsPending == 0 && hostpath::resolve(path, host)) {
+    const FolderOf in(host);
+    for (int attempt = 0; in.fd() >= 0 && attempt < kTemporaryAttempts; ++attempt) {
+      makeTemporaryName(temporary.name, attempt);
+      setTemporaryPending(true);
+      // Private to its owner until it is complete and takes its final mode.
+      const int fd =
+          syscalls::openAt(folder.fd, temporary.name,
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+      if (fd >= 0) {
+        temporary.handle = toHandle(fd);
+        if (temporary.handle == kNoHandle) {
+          removeTemporary();
+          break;
+        }
+        std::strcpy(name, temporary.name);
+        return temporary.handle;
       }
-      return handle;
-    }
-    if (errno != EEXIST) {
-      break;
+      setTemporaryPending(false);
+      if (errno != EEXIST) {
+        break;
+      }
     }
   }
-  setTemporaryPending(false);
   *name = '\0';
   return kNoHandle;
 }
 
-bool replaceFile(const char* from, const char* to) {
-  hostpath::HostPath hostFrom;
-  hostpath::HostPath hostTo;
-  if (!hostpath::resolve(from, hostFrom) || !hostpath::resolve(to, hostTo)) {
-    return false;
+Replacement replaceFile(Handle handle, const char* to) {
+  if (!isTemporary(handle)) {
+    return Replacement::kCannotCreate;
   }
-  // An existing file is replaced only where it could be written, as on DOS,
-  // where a read-only file cannot be deleted, and the new one keeps its
-  // permission bits (not the set-id ones), so that no private file becomes
-  // readable to others.
-  struct stat target;
-  if (lstat(hostTo, &target) == 0 && S_ISREG(target.st_mode)) {
-    const mode_t mode = target.st_mode & 0777;
-    if (access(hostTo, W_OK) != 0 || (mode != newFileMode && chmod(hostFrom, mode) != 0)) {
-      return false;
-    }
+  const char* name = finalName(to);
+  struct stat made = {};
+  Replacement result = completeTemporary(handle, name, made);
+  if (calls.close(handle) != 0 && result == Replacement::kReplaced) {
+    result = Replacement::kWriteFailed;
   }
   // One rename: a link named `to` is replaced, never followed.
-  if (std::rename(hostFrom, hostTo) != 0) {
-    return false;
+  if (result == Replacement::kReplaced &&
+      calls.renameat(folder.fd, temporary.name, folder.fd, name) != 0) {
+    result = Replacement::kCannotCreate;
   }
-  if (temporaryIsPending != 0 && std::strcmp(hostFrom, pendingTemporary) == 0) {
-    setTemporaryPending(false);
+  if (result != Replacement::kReplaced) {
+    removeTemporary();
+    return result;
   }
-  return true;
+  setTemporaryPending(false);
+  temporary.handle = kNoHandle;
+  folder.renamed = true;
+  // Whoever else may write the folder could have put something of theirs under
+  // the temporary name just before the rename: then that took the name, not
+  // this file.
+  struct stat named;
+  if (folder.shared && (calls.fstatat(folder.fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                        named.st_dev != made.st_dev || named.st_ino != made.st_ino)) {
+    return Replacement::kCannotCreate;
+  }
+  return Replacement::kReplaced;
+}
+
+void discardTemporaryFile(Handle handle) {
+  calls.close(handle);
+  if (isTemporary(handle)) {
+    removeTemporary();
+  }
 }
 
 bool isTerminal(Handle handle) {
@@ -296,18 +478,19 @@ bool isTerminal(Handle handle) {
 
 bool findFirst(const char* pattern, FindRecord& record) {
   storeState(record, SearchState{});  // nothing open until the directory is
-  hostpath::HostPath directory;
-  if (!hostpath::resolve(pattern, directory)) {
+  hostpath::HostPath host;
+  if (!hostpath::resolve(pattern, host)) {
     return false;
   }
-  char* component = std::strrchr(directory, '/');
-  component = component == nullptr ? directory : component + 1;
+  char* component = std::strrchr(host, '/');
+  component = component == nullptr ? host : component + 1;
   SearchState state;
   if (!dosnames::compilePattern(component, state.pattern)) {
     return false;
   }
   *component = '\0';
-  state.directory = opendir(directory[0] == '\0' ? "." : directory);
+  const FolderOf in(host);
+  state.directory = in.fd() < 0 ? nullptr : syscalls::openDirectory(in.fd(), ".");
   if (state.directory == nullptr) {
     return false;
   }
@@ -322,10 +505,43 @@ bool findNext(FindRecord& record) {
 void findClose(FindRecord& record) {
   SearchState state = loadState(record);
   if (state.directory != nullptr) {
-    closedir(state.directory);
+    calls.closedir(state.directory);
     state.directory = nullptr;
     storeState(record, state);
   }
 }
 
 }  // namespace os
+
+namespace hostrun {
+
+int endRun(const char* program, int status) {
+  os::closeFolder();
+  const int error = os::folderError;
+  os::folderError = 0;
+  os::outputError = 0;
+  if (error == 0) {
+    return status;
+  }
+  tell(program, "the new files could not be stored on the disk", error);
+  return 1;
+}
+
+int standardOutputError() {
+  return os::outputError;
+}
+
+void tell(const char* program, const char* what, int error) {
+  char line[512];
+  const int length =
+      std::snprintf(line, sizeof line, "%s: %s: %s\n", program, what, std::strerror(error));
+  if (length > 0) {
+    const std::size_t size = static_cast<std::size_t>(length) < sizeof line
+                                 ? static_cast<std::size_t>(length)
+                                 : sizeof line - 1;
+    std::uint16_t done;
+    os::writeBytes(os::kStandardError, line, static_cast<std::uint16_t>(size), done);
+  }
+}
+
+}  // namespace hostrun

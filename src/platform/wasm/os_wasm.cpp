@@ -134,15 +134,6 @@ bool closeFile(Handle handle) {
   return true;
 }
 
-bool deleteFile(const char* path) {
-  filestore::StoredFile* file = findFile(path);
-  if (file == nullptr) {
-    return false;
-  }
-  filestore::remove(*file);
-  return true;
-}
-
 bool pathsNameOneFile(const char* a, const char* b) {
   const filestore::StoredFile* file = findFile(a);
   return file != nullptr && file == findFile(b);
@@ -168,17 +159,30 @@ Handle createTemporaryFile(char* path) {
   return kNoHandle;
 }
 
-bool replaceFile(const char* from, const char* to) {
-  filestore::StoredFile* file = findFile(from);
-  const char* name = storeName(to);
-  if (file == nullptr || name == nullptr) {
-    return false;
+Replacement replaceFile(Handle temporary, const char* to) {
+  OpenFile* open = openFile(temporary);
+  if (open == nullptr) {
+    return Replacement::kCannotCreate;
   }
-  filestore::StoredFile* replaced = filestore::find(name);
-  if (replaced != nullptr && replaced != file) {
+  filestore::StoredFile& file = *open->file;
+  open->file = nullptr;
+  const char* name = storeName(to);
+  filestore::StoredFile* replaced = name == nullptr ? nullptr : filestore::find(name);
+  if (replaced != nullptr && replaced != &file) {
     filestore::remove(*replaced);
   }
-  return filestore::rename(*file, name);
+  if (name == nullptr || !filestore::rename(file, name)) {
+    filestore::remove(file);
+    return Replacement::kCannotCreate;
+  }
+  return Replacement::kReplaced;
+}
+
+void discardTemporaryFile(Handle temporary) {
+  if (OpenFile* open = openFile(temporary)) {
+    filestore::remove(*open->file);
+    open->file = nullptr;
+  }
 }
 
 bool isTerminal(Handle) {

@@ -1,1 +1,0 @@
-/* an earlier pointer source that must be kept */
