@@ -44,7 +44,7 @@ constexpr std::uint16_t kTemporaryNameLimit = 14;
 // to it, and the caller leaves it so until the file is replaced or discarded
 // (DOS names the file by it). One temporary file is open at a time: on POSIX,
 // it is private to its owner until it is replaced, and SIGINT, SIGTERM, SIGHUP
-// and SIGXFSZ remove it. Returns kNoHandle on failure.
+// and SIGXFSZ remove it; on DOS, Ctrl-C does. Returns kNoHandle on failure.
 Handle createTemporaryFile(char* path);
 
 enum class Replacement {
@@ -57,9 +57,9 @@ enum class Replacement {
 // named `to` in its directory: stores its data on the disk, closes it and
 // gives it the name `to`, in that order. An existing regular file is replaced
 // only where it may be written, and on POSIX the new one takes its
-// permissions. On failure deletes the temporary file; the old `to` is still
-// there, except on DOS after a rename that failed once the old file was
-// deleted.
+// permissions (on DOS the old one keeps a second temporary name until the new
+// one has its name). On failure deletes the temporary file; the old `to` is
+// still there.
 Replacement replaceFile(Handle temporary, const char* to);
 
 // Closes the temporary file `temporary` and deletes it.

@@ -2,9 +2,7 @@
 // text goes into a new temporary file in the target's directory; only when all
 // of it was written and stored on the disk does it replace the target. A
 // failure at any step deletes the temporary file and leaves the target, a link
-// of its name, and whatever that link points at exactly as they were (on DOS,
-// but for a rename that fails after the old file was deleted: see
-// os::replaceFile).
+// of its name, and whatever that link points at exactly as they were.
 #ifndef VEK2C_TEXTIO_WHOLE_FILE_WRITER_H
 #define VEK2C_TEXTIO_WHOLE_FILE_WRITER_H
 
