@@ -13,6 +13,8 @@
 #   stderr     (optional) the exact bytes expected on standard error, written as
 #              stdout is; checked on POSIX hosts only, as the DOS shell cannot
 #              redirect standard error. When absent, standard error must stay empty
+#   stderr-windows (optional) in place of stderr or stderr-pattern for the Windows
+#              programs, where they say otherwise (or nothing: an empty file)
 #   stderr-pattern (optional) in place of stderr: an extended regular expression
 #              that the one line on standard error must match whole (POSIX only),
 #              for a line that lists names in the directory's order
@@ -23,6 +25,10 @@
 #   check      (optional) run in the tree after the run; must succeed
 #   posix-only (optional) why the case cannot run on DOS
 #   dos-only   (optional) why the case cannot run on a POSIX host
+#   windows-too (optional) in a dos-only case: it runs on Windows as well
+#   case-keeping (optional) why the case holds only where names keep their case:
+#              not run on Windows, whose names ignore case as DOS names do
+#   not-windows (optional) why a case that runs on POSIX cannot run on Windows
 #   dos-drive  (optional) the drive letter the case's tree must be on under DOS
 #   stdout-full (optional) standard output goes to /dev/full; stdout must be empty
 #   unprivileged (optional) the program runs as an ordinary user: under root, the
@@ -69,11 +75,12 @@ expected_console() {
   fi
 }
 
-# verify_errors CASE_DIR STDERR_FILE [lf]: compares what a run wrote to
-# standard error.
+# verify_errors CASE_DIR STDERR_FILE [lf|crlf [EXPECTED_NAME]]: compares what a
+# run wrote to standard error with the case's file EXPECTED_NAME (stderr
+# unless given).
 verify_errors() {
-  local case_dir=$1 stderr=$2 expected=/dev/null
-  if [ -f "$case_dir/stderr-pattern" ]; then
+  local case_dir=$1 stderr=$2 name=${4:-stderr} expected=/dev/null
+  if [ "$name" = stderr ] && [ -f "$case_dir/stderr-pattern" ]; then
     if [ "$(wc -l < "$stderr")" != 1 ] || ! grep -Exq -f "$case_dir/stderr-pattern" "$stderr"; then
       echo "FAIL: standard error does not match stderr-pattern; it was:"
       cat -A "$stderr" | head -20
@@ -81,9 +88,9 @@ verify_errors() {
     fi
     return 0
   fi
-  if [ -f "$case_dir/stderr" ]; then
+  if [ -f "$case_dir/$name" ]; then
     expected=$stderr.expected
-    expected_console "$case_dir/stderr" "$expected" "${3:-crlf}"
+    expected_console "$case_dir/$name" "$expected" "${3:-crlf}"
   fi
   if ! cmp -s "$expected" "$stderr"; then
     echo "FAIL: standard error differs; it was:"
