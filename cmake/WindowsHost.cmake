@@ -17,3 +17,8 @@ add_subdirectory(src)
 
 # The workbench page for the zip, built when clang and wasm-ld are present.
 include(cmake/Wasm.cmake)
+
+include(CTest)
+if(BUILD_TESTING)
+  add_subdirectory(tests/windows)
+endif()
