@@ -18,6 +18,8 @@ add_subdirectory(src)
 # The workbench page for the zip, built when clang and wasm-ld are present.
 include(cmake/Wasm.cmake)
 
+include(cmake/WindowsZip.cmake)
+
 include(CTest)
 if(BUILD_TESTING)
   add_subdirectory(tests/windows)
