@@ -162,3 +162,26 @@ export function vekartMakes(dir, args, output) {
 
 // The editor's cell in column x and row y.
 export const cellOf = (page, x, y) => page.locator(`#grid [data-cell="${x},${y}"]`);
+
+async function cellCentre(page, [x, y]) {
+  const box = await cellOf(page, x, y).boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
+// Moves the mouse over each of `cells` ([x, y] each) in turn.
+export async function moveOver(page, cells) {
+  for (const cell of cells) await page.mouse.move(...await cellCentre(page, cell), { steps: 3 });
+}
+
+// A stroke over `cells` with a mouse button.
+export async function dragOver(page, cells, button = 'left') {
+  await page.mouse.move(...await cellCentre(page, cells[0]));
+  await page.mouse.down({ button });
+  await moveOver(page, cells.slice(1));
+  await page.mouse.up({ button });
+}
+
+// Waits until the page has drawn a frame after this call.
+export const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => {
+  requestAnimationFrame(() => requestAnimationFrame(resolve));
+}));
