@@ -405,9 +405,13 @@ class Workbench {
   }
 }
 
-Core.load().then((core) => {
+let core = null;
+try {
+  core = Core.load();
+} catch (error) {
+  $('#message').textContent = `The workbench cannot start: ${error.message}`;
+}
+if (core) {
   new Workbench(core);
   document.body.dataset.ready = 'true';
-}, (error) => {
-  $('#message').textContent = `The workbench cannot start: ${error.message}`;
-});
+}
