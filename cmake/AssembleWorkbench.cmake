@@ -1,8 +1,9 @@
 # Writes OUTPUT from WEB_DIR/workbench.html with every file it refers to put
 # inline: each <link rel="stylesheet" href="F"> becomes a <style> element, the
-# one <script type="module" src="F"></script> a module script holding F and
-# every script it imports, and the text @CORE_WASM_BASE64@ the module WASM in
-# base64. A page opened from disk may load nothing else.
+# one <script type="module" ... src="F"></script> a module script of the same
+# other attributes holding F and every script it imports, and the text
+# @CORE_WASM_BASE64@ the module WASM in base64. A page opened from disk may
+# load nothing else.
 #
 # The scripts are ES modules. Each import is one line
 #     import { A, B } from './f.js';
@@ -95,13 +96,14 @@ endfunction()
 
 string(REGEX MATCHALL "<script[^>]* src=\"[^\"]+\"></script>" scripts "${page}")
 list(LENGTH scripts script_count)
-if(NOT script_count EQUAL 1 OR NOT scripts MATCHES "^<script type=\"module\" src=")
+if(NOT script_count EQUAL 1 OR NOT scripts MATCHES "^<script type=\"module\"[^>]* src=\"[^\"]+\"></script>$")
   message(FATAL_ERROR "workbench.html must load one script, <script type=\"module\" src=\"F\">")
 endif()
-string(REGEX REPLACE ".*src=\"([^\"]+)\".*" "\\1" entry "${scripts}")
+string(REGEX REPLACE ".* src=\"([^\"]+)\".*" "\\1" entry "${scripts}")
+string(REGEX REPLACE " src=\"[^\"]+\"></script>$" ">" opening "${scripts}")
 add_script(${entry})
 get_property(script GLOBAL PROPERTY workbench_script)
-string(REPLACE "${scripts}" "<script type=\"module\">\n${script}</script>" page "${page}")
+string(REPLACE "${scripts}" "${opening}\n${script}</script>" page "${page}")
 
 execute_process(COMMAND ${BASE64} -w 0 ${WASM} OUTPUT_VARIABLE wasm_base64 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

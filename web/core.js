@@ -34,10 +34,13 @@ export class Core {
     this.hotSpotKeyword = this.output();
   }
 
-  static async load() {
+  // Decodes the module in one native call where the browser has one, and
+  // compiles it at once (its functions are compiled when first called), so
+  // that the page is ready before it is first drawn.
+  static load() {
     const base64 = document.getElementById('core-wasm').textContent.trim();
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const { instance } = await WebAssembly.instantiate(bytes, {});
+    const bytes = Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
     return new Core(instance.exports);
   }
 

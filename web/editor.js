@@ -17,6 +17,7 @@ export class Editor {
     this.cursorX = 0;
     this.cursorY = 0;
     this.stroke = null;  // the kind painted while a button is held
+    this.shown = null;   // the pointer the cells show
     this.cells = [];
     for (let y = 0; y < this.side; y += 1) {
       const row = document.createElement('div');
@@ -43,16 +44,22 @@ export class Editor {
     this.moveCursor(0, 0);
   }
 
+  // Draws the cells that differ from the pointer shown last, so that painting
+  // a cell costs the page that cell.
   show(pointer) {
+    const shown = this.shown;
+    const isHot = (p, x, y) => x === p.hotX && y === p.hotY;
     for (let y = 0; y < this.side; y += 1) {
       for (let x = 0; x < this.side; x += 1) {
-        const cell = this.cells[y * this.side + x];
         const kind = pointer.kindAt(x, y);
-        const hot = x === pointer.hotX && y === pointer.hotY;
+        const hot = isHot(pointer, x, y);
+        if (shown && kind === shown.kindAt(x, y) && hot === isHot(shown, x, y)) continue;
+        const cell = this.cells[y * this.side + x];
         cell.className = `cell kind-${kind}${hot ? ' hot' : ''}${cell === this.cursorCell() ? ' cursor' : ''}`;
         cell.setAttribute('aria-label', `${x}, ${y}: ${KIND_NAMES[kind]}${hot ? ', hot spot' : ''}`);
       }
     }
+    this.shown = pointer;
   }
 
   cursorCell() {

@@ -85,6 +85,16 @@ function composeScene(screen, pointer, x, y, target) {
   }
 }
 
+// Copies the pixels of `frame` (SCENE_WIDTH x SCENE_HEIGHT, one 32-bit word
+// each) into `target`, each as `scale` x `scale` pixels.
+function scaleFrame(frame, scale, target) {
+  const width = SCENE_WIDTH * scale;
+  for (let y = 0; y < SCENE_HEIGHT * scale; y += 1) {
+    const row = Math.floor(y / scale) * SCENE_WIDTH;
+    for (let x = 0; x < width; x += 1) target[y * width + x] = frame[row + Math.floor(x / scale)];
+  }
+}
+
 export class Preview {
   constructor(canvases, backgroundInputs) {
     this.canvases = canvases;
@@ -96,10 +106,14 @@ export class Preview {
     this.scene.height = SCENE_HEIGHT;
     this.sceneContext = this.scene.getContext('2d', { willReadFrequently: true });
     this.frame = this.sceneContext.createImageData(SCENE_WIDTH, SCENE_HEIGHT);
+    // Each canvas is drawn by putting its pixels: drawing the scene on it
+    // scaled would first bring the whole page's style up to date.
+    this.images = [];
     for (const canvas of canvases) {
       const scale = Number(canvas.dataset.scale);
       canvas.width = SCENE_WIDTH * scale;
       canvas.height = SCENE_HEIGHT * scale;
+      this.images.push(canvas.getContext('2d').createImageData(canvas.width, canvas.height));
       canvas.setAttribute('role', 'img');
       canvas.addEventListener('pointermove', (event) => this.follow(canvas, event));
       canvas.addEventListener('pointerdown', (event) => this.follow(canvas, event));
@@ -134,13 +148,13 @@ export class Preview {
   draw() {
     if (!this.pointer) return;
     composeScene(this.screen, this.pointer, this.x, this.y, this.frame);
-    this.sceneContext.putImageData(this.frame, 0, 0);
-    for (const canvas of this.canvases) {
-      const context = canvas.getContext('2d');
-      context.imageSmoothingEnabled = false;
-      context.drawImage(this.scene, 0, 0, canvas.width, canvas.height);
+    const frame = new Uint32Array(this.frame.data.buffer);
+    this.canvases.forEach((canvas, i) => {
+      const image = this.images[i];
+      scaleFrame(frame, Number(canvas.dataset.scale), new Uint32Array(image.data.buffer));
+      canvas.getContext('2d').putImageData(image, 0, 0);
       canvas.setAttribute('aria-label',
           `The pointer over the ${this.backgroundName} background at ${canvas.dataset.scale}x`);
-    }
+    });
   }
 }

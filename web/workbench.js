@@ -12,6 +12,8 @@ import { decodePng, encodePointerPng, readTextChunk } from './png.js';
 import { Preview } from './preview.js';
 
 const STORAGE_KEY = 'vek2c-workbench';
+// The work is stored at most this often, and whenever the page is left.
+const STORE_INTERVAL_MS = 1000;
 
 const $ = (selector) => document.querySelector(selector);
 
@@ -49,6 +51,10 @@ class Workbench {
     this.past = [];
     this.future = [];
     this.strokeBase = null;
+    this.frame = 0;        // the animation frame that will show the present, if one is asked for
+    this.shown = {};       // the pointer and the name on show
+    this.stored = {};      // the pointer and the name in the storage
+    this.storeTimer = undefined;
     this.editor = new Editor($('#grid'), core.pointerSide, () => this.tool(), {
       paint: (x, y, kind, continuing) => this.paint(x, y, kind, continuing),
       setHotSpot: (x, y) => this.change(this.pointer.withHotSpot(x, y)),
@@ -98,12 +104,15 @@ class Workbench {
     if (!refusal) this.change(changed);
   }
 
+  // A painted cell is drawn at once; the rest of the page follows once a frame
+  // while the stroke goes on, and at its end.
   paint(x, y, kind, continuing) {
     if (!continuing) this.strokeBase = this.pointer;
     const painted = this.pointer.withKind(x, y, kind);
     if (painted !== this.pointer) {
       this.pointer = painted;
-      this.render();
+      this.editor.show(painted);
+      this.frame ||= requestAnimationFrame(() => this.render());
     }
   }
 
@@ -111,9 +120,9 @@ class Workbench {
     if (this.strokeBase && !this.strokeBase.equals(this.pointer)) {
       this.past.push({ pointer: this.strokeBase });
       this.future = [];
-      this.render();
     }
     this.strokeBase = null;
+    this.render();
   }
 
   undo() {
@@ -173,18 +182,35 @@ class Workbench {
     return bytes;
   }
 
+  // Shows the present, redrawing only what depends on what changed since the
+  // last time.
   render() {
-    this.editor.show(this.pointer);
-    this.preview.show(this.pointer);
+    cancelAnimationFrame(this.frame);
+    this.frame = 0;
+    const { pointer, name } = this;
+    if (pointer !== this.shown.pointer) {
+      this.editor.show(pointer);
+      this.preview.show(pointer);
+      this.showArt();
+      // A text set anew is laid out anew, even when it is the same.
+      const hotSpot = `Hot spot: ${pointer.hotX}, ${pointer.hotY}.`;
+      if ($('#hot-readout').textContent !== hotSpot) $('#hot-readout').textContent = hotSpot;
+    }
+    if (pointer !== this.shown.pointer || name !== this.shown.name) {
+      $('#source').textContent = latin1.decode(this.sourceBytes());
+      this.shown = { pointer, name };
+      this.storeSoon();
+    }
+    $('#undo').disabled = this.past.length === 0;
+    $('#redo').disabled = this.future.length === 0;
+  }
+
+  // The art of the pointer, unless the art being typed shows it already.
+  showArt() {
     const art = $('#art');
     if (document.activeElement !== art || !this.artMatchesPointer(art.value)) {
       art.value = this.core.artOf(this.pointer);
     }
-    $('#source').textContent = latin1.decode(this.sourceBytes());
-    $('#hot-readout').textContent = `Hot spot: ${this.pointer.hotX}, ${this.pointer.hotY}.`;
-    $('#undo').disabled = this.past.length === 0;
-    $('#redo').disabled = this.future.length === 0;
-    this.store();
   }
 
   artMatchesPointer(text) {
@@ -276,9 +302,18 @@ class Workbench {
 
   // ---- keeping the work ----
 
+  storeSoon() {
+    this.storeTimer ??= setTimeout(() => this.store(), STORE_INTERVAL_MS);
+  }
+
   store() {
+    clearTimeout(this.storeTimer);
+    this.storeTimer = undefined;
+    const { pointer, name } = this;
+    if (pointer === this.stored.pointer && name === this.stored.name) return;
     try {
-      localStorage.setItem(STORAGE_KEY, JSON.stringify({ name: this.name, values: this.core.valuesOf(this.pointer) }));
+      localStorage.setItem(STORAGE_KEY, JSON.stringify({ name, values: this.core.valuesOf(pointer) }));
+      this.stored = { pointer, name };
     } catch {
       // Storage may be off or full; the work then lasts as long as the page.
     }
@@ -295,6 +330,7 @@ class Workbench {
     this.pointer = this.core.pointerOf(saved.values.map(Number));
     if (typeof saved.name === 'string' && !this.nameRefusal(saved.name)) this.name = saved.name;
     $('#name').value = this.name;
+    this.stored = { pointer: this.pointer, name: this.name };
   }
 
   // ---- the controls ----
@@ -330,7 +366,7 @@ class Workbench {
       if (this.setName(event.target.value)) this.say('');
     });
     $('#art').addEventListener('input', () => this.artTyped());
-    $('#art').addEventListener('blur', () => this.render());
+    $('#art').addEventListener('blur', () => this.showArt());
     $('#open').addEventListener('change', async (event) => {
       const [file] = event.target.files;
       if (file) await this.open(file);
@@ -343,6 +379,11 @@ class Workbench {
       if (file) await this.open(file);
     });
     document.addEventListener('keydown', (event) => this.shortcut(event));
+    // A reload or a closed tab comes after one of these.
+    window.addEventListener('pagehide', () => this.store());
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') this.store();
+    });
   }
 
   shortcut(event) {
@@ -364,9 +405,13 @@ class Workbench {
   }
 }
 
-Core.load().then((core) => {
+let core = null;
+try {
+  core = Core.load();
+} catch (error) {
+  $('#message').textContent = `The workbench cannot start: ${error.message}`;
+}
+if (core) {
   new Workbench(core);
   document.body.dataset.ready = 'true';
-}, (error) => {
-  $('#message').textContent = `The workbench cannot start: ${error.message}`;
-});
+}

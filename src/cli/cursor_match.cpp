@@ -1,7 +1,12 @@
 #include "cli/cursor_match.h"
 
+#include "os/os.h"
 #include "pointer/cursor_file_reader.h"
 #include "textio/format.h"
+
+const char* lastFailureReason() {
+  return os::errorText(os::lastError());
+}
 
 bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorValues& values,
                            TextWriter& errors) {
@@ -10,7 +15,7 @@ bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorV
     return true;
   }
   print(errors, "%s%s: ", parts.name, parts.ext);
-  printCursorFileProblem(errors, read);
+  printCursorFileProblem(errors, read, lastFailureReason());
   return false;
 }
 
@@ -20,11 +25,12 @@ bool reportReplacement(WholeFileWriter::Result result, const char* who, const ch
     case WholeFileWriter::Result::kReplaced:
       return true;
     case WholeFileWriter::Result::kCannotCreate:
-      print(errors, "%s: %s cannot be created.\n", who, target);
+      print(errors, "%s: %s cannot be created", who, target);
       break;
     case WholeFileWriter::Result::kWriteFailed:
-      print(errors, "%s: writing %s failed.\n", who, target);
+      print(errors, "%s: writing %s failed", who, target);
       break;
   }
+  endWithReason(errors, lastFailureReason());
   return false;
 }

@@ -3,8 +3,8 @@
 #ifndef VEK2C_CLI_CURSOR_MATCH_H
 #define VEK2C_CLI_CURSOR_MATCH_H
 
-#include "pointer/cursor_values.h"
 #include "filename/file_name_parts.h"
+#include "pointer/cursor_values.h"
 #include "textio/text_writer.h"
 #include "textio/whole_file_writer.h"
 
@@ -14,8 +14,12 @@
 bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorValues& values,
                            TextWriter& errors);
 
-// Reports a failed replacement of `target` on `errors` as "WHO: ...". Returns
-// true when the target was replaced.
+// The host's words for why the last file call failed, or nullptr: what
+// vekart's messages about a file that cannot be read or written end with.
+const char* lastFailureReason();
+
+// Reports a failed replacement of `target` on `errors` as "WHO: ...", with the
+// host's reason. Returns true when the target was replaced.
 bool reportReplacement(WholeFileWriter::Result result, const char* who, const char* target,
                        TextWriter& errors);
 

@@ -133,7 +133,8 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   const FileRead read = readWholeFile(input, keepFirstBytes, &first);
   const std::uint16_t size = first.size;
   if (read == FileRead::kUnreadable) {
-    print(errors, "%s: the file cannot be read.\n", input);
+    print(errors, "%s: the file cannot be read", input);
+    endWithReason(errors, lastFailureReason());
     return false;
   }
   // Writing the cursor file would destroy the very file it is made from.

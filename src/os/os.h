@@ -67,6 +67,20 @@ void discardTemporaryFile(Handle temporary);
 
 bool isTerminal(Handle handle);
 
+// Why the last file call that failed did: the host's code for it (errno on
+// POSIX, the DOS error code on DOS, the file store's on the page), or 0 when
+// the failure is the service's own, with no such reason (a FIFO or a device
+// that openForReading refuses, a path the POSIX host cannot resolve). The
+// file calls are openForReading, readBytes, writeBytes, closeFile,
+// createTemporaryFile and replaceFile. Each that fails sets it; openForReading
+// and createTemporaryFile set it to 0 when they succeed, so that it never
+// tells of a file before the one last opened or made. Nothing else changes it.
+int lastError();
+
+// The host's words for `error`, to follow a colon in a message, or nullptr for
+// 0 and for a code the host has no words for.
+const char* errorText(int error);
+
 // The disk transfer area record of Find First / Find Next, byte for byte as DOS
 // lays it out (43 bytes). The caller owns it; the search keeps its state in
 // `reserved` between calls. Only `name` is read by the converter.

@@ -54,11 +54,12 @@ CursorFileRead readCursorFile(const char* path, CursorValues& values) {
       stored};
 }
 
-void printCursorFileProblem(TextWriter& out, const CursorFileRead& read) {
+void printCursorFileProblem(TextWriter& out, const CursorFileRead& read, const char* reason) {
   if (read.status == CursorFileStatus::kValueMissing) {
     print(out, "value %d of 34 is missing or not a number.\n",
           static_cast<std::uint16_t>(read.stored + 1));
   } else {
-    print(out, "the cursor file cannot be read.\n");
+    print(out, "the cursor file cannot be read");
+    endWithReason(out, reason);
   }
 }

@@ -26,7 +26,9 @@ struct CursorFileRead {
 CursorFileRead readCursorFile(const char* path, CursorValues& values);
 
 // Prints why a cursor file that readCursorFile did not read whole cannot be
-// used, as every program reports it, and ends the line.
-void printCursorFileProblem(TextWriter& out, const CursorFileRead& read);
+// used, as every program reports it, and ends the line; an unreadable file's
+// message ends with `reason`, the host's, where one is given.
+void printCursorFileProblem(TextWriter& out, const CursorFileRead& read,
+                            const char* reason = nullptr);
 
 #endif  // VEK2C_POINTER_CURSOR_FILE_READER_H

@@ -90,3 +90,7 @@ void printArgs(TextWriter& out, const char* format, const FormatArg* args, std::
   }
   out.endPrint();
 }
+
+void endWithReason(TextWriter& out, const char* reason) {
+  print(out, reason != nullptr ? ": %s.\n" : ".\n", reason);
+}

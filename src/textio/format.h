@@ -41,6 +41,10 @@ void print(TextWriter& out, const char* format, Args... args) {
   printArgs(out, format, list, sizeof...(Args));
 }
 
+// Ends a message's sentence and its line: with ": REASON." where there is a
+// reason (not nullptr), else with ".".
+void endWithReason(TextWriter& out, const char* reason);
+
 // A text printed into a fixed buffer, always zero-terminated: what does not
 // fit is cut off.
 class PrintedText {

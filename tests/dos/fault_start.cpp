@@ -1,19 +1,23 @@
-// VEKFAULT.COM: VEK2C.COM's objects with this entry in place of its own, which
-// puts a hook in front of INT 21h to play a DOS that meets Ctrl-C or a failure
-// at one chosen call. Only the tests build it.
+// VEKFAULT.COM: the core's objects with this entry in place of the programs'
+// own, which puts a hook in front of INT 21h to play a DOS that meets Ctrl-C
+// or a failure at one chosen call. Only the tests build it.
 //
-//   VEKFAULT BREAK|FAIL|READONLY function count argument...
-//     runs VEK2C with the arguments. The count-th INT 21h call of the function
-//     (AH, two hex digits) raises INT 23h before it reaches DOS, as DOS does
-//     when it sees Ctrl-C at the start of a call (BREAK), fails with "access
-//     denied" without reaching DOS (FAIL), or succeeds with the read-only bit
-//     set in CX, as "get attributes" (43h) returns it (READONLY; DOSBox shows
-//     no file of a mounted folder as read-only).
+//   VEKFAULT [VEKART] BREAK|FAIL|READONLY function count argument...
+//     runs VEK2C with the arguments, or with VEKART first VEKART, its standard
+//     error put on standard output, where the DOS shell can redirect it. The
+//     count-th INT 21h call of the function (AH, two hex digits) raises INT 23h
+//     before it reaches DOS, as DOS does when it sees Ctrl-C at the start of a
+//     call (BREAK), fails with "access denied" without reaching DOS (FAIL), or
+//     succeeds with the read-only bit set in CX, as "get attributes" (43h)
+//     returns it (READONLY; DOSBox shows no file of a mounted folder as
+//     read-only).
 //   VEKFAULT VECTOR
 //     prints the INT 23h vector as segment:offset.
 #include <cstdint>
 
 #include "cli/vek2c_main.h"
+#include "cli/vekart_main.h"
+#include "cli/vekart_usage.h"
 #include "freestanding/ascii.h"
 #include "main/dos/command_tail.h"
 #include "os/os.h"
@@ -134,10 +138,23 @@ bool parseNumber(const char* text, std::uint16_t base, std::uint16_t& value) {
 constexpr int kFaultArguments = 3;
 constexpr int kArgumentLimit = 65;  // as the command tail gives them
 
+// INT 21h AH=46h: standard error becomes a second handle of standard output.
+void errorsToOutput() {
+  asm volatile("int $0x21"
+               :
+               : "a"(std::uint16_t{0x4600}), "b"(os::kStandardOutput), "c"(os::kStandardError)
+               : "memory", "cc");
+}
+
 int faultMain(int argc, const char* const argv[]) {
   if (argc == 2 && equalIgnoringAsciiCase(argv[1], "VECTOR")) {
     printVector(vectorOf(0x23));
     return 0;
+  }
+  const bool vekart = argc > 1 && equalIgnoringAsciiCase(argv[1], "VEKART");
+  if (vekart) {
+    --argc;
+    ++argv;
   }
   int action = 0;
   while (argc > kFaultArguments && action < kActionCount &&
@@ -149,7 +166,7 @@ int faultMain(int argc, const char* const argv[]) {
   if (argc <= kFaultArguments || action == kActionCount || !parseNumber(argv[2], 16, function) ||
       function > 0xff || !parseNumber(argv[3], 10, count) || count == 0) {
     static const char kUsage[] =
-        "usage: VEKFAULT BREAK|FAIL|READONLY function count argument...\r\n";
+        "usage: VEKFAULT [VEKART] BREAK|FAIL|READONLY function count argument...\r\n";
     write(kUsage, sizeof kUsage - 1);
     return 2;
   }
@@ -158,14 +175,17 @@ int faultMain(int argc, const char* const argv[]) {
   faultCountdown = count;
 
   const char* arguments[kArgumentLimit + 1];
-  arguments[0] = "VEK2C";
+  arguments[0] = vekart ? "VEKART" : "VEK2C";
   int passed = 1;
   for (int i = kFaultArguments + 1; i < argc; ++i) {
     arguments[passed++] = argv[i];
   }
   arguments[passed] = nullptr;
+  if (vekart) {
+    errorsToOutput();
+  }
   hookDos();
-  return vek2cMain(passed, arguments);
+  return vekart ? vekartMain(passed, arguments, kVekartDosHelp) : vek2cMain(passed, arguments);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "memory_os.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
-#include <set>
 
 #include "filename/dos_names.h"
 #include "os/os.h"
@@ -20,10 +20,12 @@ struct OpenFile {
 struct State {
   std::vector<std::pair<std::string, std::string>> files;  // in creation order
   std::map<os::Handle, OpenFile> open;
-  std::set<std::string> failOpen, failReplace;
-  std::map<std::string, std::size_t> failReadAfter;
-  bool failTemporaryCreate = false, failTemporaryClose = false;
-  std::optional<std::size_t> failTemporaryWriteAfter;
+  // Each fault with the reason it gives.
+  std::map<std::string, int> failOpen, failReplace;
+  std::map<std::string, std::pair<std::size_t, int>> failReadAfter;
+  std::optional<int> failTemporaryCreate, failTemporaryClose;
+  std::optional<std::pair<std::size_t, int>> failTemporaryWriteAfter;
+  int lastError = 0;
   int temporaryCount = 0;
   std::vector<std::string> searchDirectories;  // each search's, by its number
   std::size_t readLimit = 0;
@@ -137,23 +139,23 @@ std::vector<std::string> paths() {
   return result;
 }
 
-void failOpen(const std::string& path) {
-  state().failOpen.insert(path);
+void failOpen(const std::string& path, int reason) {
+  state().failOpen[path] = reason;
 }
-void failReadAfter(const std::string& path, std::size_t bytes) {
-  state().failReadAfter[path] = bytes;
+void failReadAfter(const std::string& path, std::size_t bytes, int reason) {
+  state().failReadAfter[path] = {bytes, reason};
 }
-void failTemporaryCreate() {
-  state().failTemporaryCreate = true;
+void failTemporaryCreate(int reason) {
+  state().failTemporaryCreate = reason;
 }
-void failTemporaryWriteAfter(std::size_t bytes) {
-  state().failTemporaryWriteAfter = bytes;
+void failTemporaryWriteAfter(std::size_t bytes, int reason) {
+  state().failTemporaryWriteAfter = {{bytes, reason}};
 }
-void failTemporaryClose() {
-  state().failTemporaryClose = true;
+void failTemporaryClose(int reason) {
+  state().failTemporaryClose = reason;
 }
-void failReplace(const std::string& path) {
-  state().failReplace.insert(path);
+void failReplace(const std::string& path, int reason) {
+  state().failReplace[path] = reason;
 }
 void limitReadSize(std::size_t bytes) {
   state().readLimit = bytes;
@@ -183,21 +185,36 @@ namespace os {
 
 using memfs::state;
 
+namespace {
+
+// Notes `reason` for lastError; returns `result`.
+template <typename Result>
+Result failWith(int reason, Result result) {
+  state().lastError = reason;
+  return result;
+}
+
+}  // namespace
+
 Handle openForReading(const char* path) {
-  if (state().failOpen.count(path) != 0 || memfs::find(path) == nullptr) {
-    return kNoHandle;
+  const auto fault = state().failOpen.find(path);
+  if (fault != state().failOpen.end()) {
+    return failWith(fault->second, kNoHandle);
   }
-  return memfs::openHandle(path, false);
+  if (memfs::find(path) == nullptr) {
+    return failWith(0, kNoHandle);
+  }
+  return failWith(0, memfs::openHandle(path, false));
 }
 
 Handle createTemporaryFile(char* path) {
-  if (state().failTemporaryCreate) {
-    return kNoHandle;
+  if (const auto reason = state().failTemporaryCreate) {
+    return failWith(*reason, kNoHandle);
   }
   const int number = 10000 + ++state().temporaryCount % 10000;
   std::strcat(path, ("TEMP" + std::to_string(number).substr(1)).c_str());
   memfs::addFile(path, "");
-  return memfs::openHandle(path, true);
+  return failWith(0, memfs::openHandle(path, true));
 }
 
 bool pathsNameOneFile(const char* a, const char* b) {
@@ -208,13 +225,17 @@ bool pathsNameOneFile(const char* a, const char* b) {
 Replacement replaceFile(Handle temporary, const char* to) {
   const auto open = state().open.find(temporary);
   if (open == state().open.end() || !open->second.writing) {
-    return Replacement::kCannotCreate;
+    return failWith(0, Replacement::kCannotCreate);
   }
   const std::string from = open->second.path;
-  const bool closed = closeFile(temporary);
-  if (!closed || state().failReplace.count(to) != 0) {
+  if (!closeFile(temporary)) {
     memfs::remove(from);
-    return closed ? Replacement::kCannotCreate : Replacement::kWriteFailed;
+    return Replacement::kWriteFailed;
+  }
+  const auto fault = state().failReplace.find(to);
+  if (fault != state().failReplace.end()) {
+    memfs::remove(from);
+    return failWith(fault->second, Replacement::kCannotCreate);
   }
   const std::string contents = *memfs::find(from);
   memfs::remove(from);
@@ -235,7 +256,7 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
   done = 0;
   auto open = state().open.find(handle);
   if (open == state().open.end() || open->second.writing) {
-    return false;
+    return failWith(EBADF, false);
   }
   memfs::OpenFile& file = open->second;
   const std::string& bytes = *memfs::find(file.path);
@@ -244,8 +265,8 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
     count = std::min(count, state().readLimit);
   }
   const auto fault = state().failReadAfter.find(file.path);
-  if (fault != state().failReadAfter.end() && file.position + count > fault->second) {
-    return false;
+  if (fault != state().failReadAfter.end() && file.position + count > fault->second.first) {
+    return failWith(fault->second.second, false);
   }
   std::memcpy(buffer, bytes.data() + file.position, count);
   file.position += count;
@@ -263,7 +284,7 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
   }
   if (handle == kStandardOutput) {
     if (state().consoleFails) {
-      return false;
+      return failWith(0, false);
     }
     state().console.append(bytes, size);
     state().consoleWrites.push_back(size);
@@ -272,30 +293,42 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
   }
   auto open = state().open.find(handle);
   if (open == state().open.end() || !open->second.writing) {
-    return false;
+    return failWith(EBADF, false);
   }
   std::string& contents = *memfs::find(open->second.path);
   std::size_t count = size;
-  if (const auto limit = state().failTemporaryWriteAfter) {
-    count = std::min(count, *limit - std::min(*limit, contents.size()));
+  int reason = 0;
+  if (const auto fault = state().failTemporaryWriteAfter) {
+    const std::size_t limit = fault->first;
+    count = std::min(count, limit - std::min(limit, contents.size()));
+    reason = fault->second;
   }
   contents.append(bytes, count);
   done = static_cast<std::uint16_t>(count);
-  return count == size;
+  return count == size || failWith(reason, false);
 }
 
 bool closeFile(Handle handle) {
   auto open = state().open.find(handle);
   if (open == state().open.end()) {
-    return false;
+    return failWith(EBADF, false);
   }
-  const bool fails = open->second.writing && state().failTemporaryClose;
+  const auto fault = state().failTemporaryClose;
+  const bool fails = open->second.writing && fault;
   state().open.erase(open);
-  return !fails;
+  return !fails || failWith(*fault, false);
 }
 
 bool isTerminal(Handle handle) {
   return handle == kStandardOutput && state().terminal;
+}
+
+int lastError() {
+  return state().lastError;
+}
+
+const char* errorText(int error) {
+  return error == 0 ? nullptr : std::strerror(error);
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {

@@ -24,12 +24,14 @@ std::vector<std::string> paths();
 // Faults: opening `path` fails; reads of `path` fail once `bytes` were read;
 // creating a temporary file fails; writes to each temporary file fail once
 // `bytes` were written; closing a temporary file fails; replacing `path` fails.
-void failOpen(const std::string& path);
-void failReadAfter(const std::string& path, std::size_t bytes);
-void failTemporaryCreate();
-void failTemporaryWriteAfter(std::size_t bytes);
-void failTemporaryClose();
-void failReplace(const std::string& path);
+// Each gives os::lastError `reason`, an errno value, whose words are
+// strerror's; 0, as for a file that is not there, gives none.
+void failOpen(const std::string& path, int reason = 0);
+void failReadAfter(const std::string& path, std::size_t bytes, int reason = 0);
+void failTemporaryCreate(int reason = 0);
+void failTemporaryWriteAfter(std::size_t bytes, int reason = 0);
+void failTemporaryClose(int reason = 0);
+void failReplace(const std::string& path, int reason = 0);
 
 // Each read returns at most this many bytes (default: all that was asked).
 void limitReadSize(std::size_t bytes);

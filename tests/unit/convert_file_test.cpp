@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 
@@ -53,7 +54,8 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 class ConvertFailureTest : public ConvertFileTest,
                            public testing::WithParamInterface<FailureCase> {};
 
-// Reports the failure and leaves the existing output alone.
+// Reports the failure, in vek2c's words alone whatever reason the host gives,
+// and leaves the existing output alone.
 TEST_P(ConvertFailureTest, KeepsOldOutput) {
   memfs::addFile("sub\\ARROW.C", kKept);
   GetParam().arrange();
@@ -67,31 +69,33 @@ TEST_P(ConvertFailureTest, KeepsOldOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConvertFailureTest,
     testing::Values(
-        FailureCase{"CannotOpen", [] { memfs::failOpen("sub\\ARROW.VEK"); },
+        FailureCase{"CannotOpen", [] { memfs::failOpen("sub\\ARROW.VEK", EACCES); },
                     "the cursor file cannot be read."},
         FailureCase{"ReadFails",
                     [] {
                       memfs::limitReadSize(10);
-                      memfs::failReadAfter("sub\\ARROW.VEK", 20);
+                      memfs::failReadAfter("sub\\ARROW.VEK", 20, EIO);
                     },
                     "the cursor file cannot be read."},
         FailureCase{"ReadFailsAtTheEnd",  // the last number may be cut short
                     [] {
                       memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n") + "34");
                       memfs::limitReadSize(numbers(1, 33, "\r\n").size() + 1);
-                      memfs::failReadAfter("sub\\ARROW.VEK", numbers(1, 33, "\r\n").size() + 1);
+                      memfs::failReadAfter("sub\\ARROW.VEK", numbers(1, 33, "\r\n").size() + 1,
+                                           EIO);
                     },
                     "the cursor file cannot be read."},
         FailureCase{"Empty", [] { memfs::addFile("sub\\ARROW.VEK", ""); },
                     "value 1 of 34 is missing or not a number."},
         FailureCase{"Short", [] { memfs::addFile("sub\\ARROW.VEK", numbers(1, 33, "\r\n")); },
                     "value 34 of 34 is missing or not a number."},
-        FailureCase{"CannotCreate", [] { memfs::failTemporaryCreate(); },
+        FailureCase{"CannotCreate", [] { memfs::failTemporaryCreate(EACCES); },
                     "the file cannot be created."},
-        FailureCase{"CannotReplace", [] { memfs::failReplace("sub\\ARROW.C"); },
+        FailureCase{"CannotReplace", [] { memfs::failReplace("sub\\ARROW.C", EACCES); },
                     "the file cannot be created."},
-        FailureCase{"WriteFails", [] { memfs::failTemporaryWriteAfter(100); }, "writing failed."},
-        FailureCase{"CloseFails", [] { memfs::failTemporaryClose(); }, "writing failed."}),
+        FailureCase{"WriteFails", [] { memfs::failTemporaryWriteAfter(100, ENOSPC); },
+                    "writing failed."},
+        FailureCase{"CloseFails", [] { memfs::failTemporaryClose(EIO); }, "writing failed."}),
     RowLabel());
 
 TEST_F(ConvertFileTest, ValuesNeverCarryOverFromTheFileBefore) {

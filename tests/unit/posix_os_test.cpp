@@ -271,17 +271,19 @@ struct ReplaceRow {
   const char* label;
   std::vector<Fault> faults;
   Replacement result;
+  int reason = 0;  // what os::lastError gives after it
 };
 
 class ReplaceTable : public PosixOsTest, public testing::WithParamInterface<ReplaceRow> {};
 
 // Whatever fails, the target is whole, old or new, with its mode, and no
-// temporary file is left.
+// temporary file is left; the failure's errno is its reason.
 TEST_P(ReplaceTable, LeavesTheOldFileOrTheNewOneAndNothingElse) {
   const ReplaceRow& row = GetParam();
   makeFile(root_ / "ARROW.C", kOld, 0640);
   fail(row.faults);
   EXPECT_EQ(replace(root_ / "ARROW.C", kNew), row.result);
+  EXPECT_EQ(os::lastError(), row.reason);
   EXPECT_EQ(names(root_), std::set<std::string>{"ARROW.C"});
   EXPECT_EQ(contents(root_ / "ARROW.C"), row.result == Replacement::kReplaced ? kNewOnDisk : kOld);
   EXPECT_EQ(modeOf(root_ / "ARROW.C"), 0640u);
@@ -290,19 +292,23 @@ TEST_P(ReplaceTable, LeavesTheOldFileOrTheNewOneAndNothingElse) {
 const ReplaceRow kReplaceRows[] = {
     {"WriteInterrupted", {{Call::kWrite, EINTR, "", 1}}, Replacement::kReplaced},
     {"WritesShort", {{Call::kWrite, 0, "", 0, -1}}, Replacement::kReplaced},
-    {"DiskFull", {{Call::kWrite, ENOSPC, "", 1}}, Replacement::kWriteFailed},
-    {"FileTooLarge", {{Call::kWrite, EFBIG}}, Replacement::kWriteFailed},
+    {"DiskFull", {{Call::kWrite, ENOSPC, "", 1}}, Replacement::kWriteFailed, ENOSPC},
+    {"FileTooLarge", {{Call::kWrite, EFBIG}}, Replacement::kWriteFailed, EFBIG},
     {"StoreInterrupted", {{Call::kFsync, EINTR, "file"}}, Replacement::kReplaced},
-    {"StoreFails", {{Call::kFsync, EIO, "file"}}, Replacement::kWriteFailed},
+    {"StoreFails", {{Call::kFsync, EIO, "file"}}, Replacement::kWriteFailed, EIO},
     {"StoreUnsupported", {{Call::kFsync, EINVAL, "file"}}, Replacement::kReplaced},
-    {"CloseFails", {{Call::kClose, EIO}}, Replacement::kWriteFailed},
-    {"ModeRefused", {{Call::kFchmod, EPERM}}, Replacement::kCannotCreate},
-    {"TargetReadOnly", {{Call::kFaccessat, EACCES, "ARROW.C"}}, Replacement::kCannotCreate},
-    {"RenameRefused", {{Call::kRenameat, EACCES, "ARROW.C"}}, Replacement::kCannotCreate},
-    {"RenameFindsNoRoom", {{Call::kRenameat, ENOSPC, "ARROW.C"}}, Replacement::kCannotCreate},
-    {"TemporaryRefused", {{Call::kOpenat, EACCES, ".vek2c"}}, Replacement::kCannotCreate},
+    {"CloseFails", {{Call::kClose, EIO}}, Replacement::kWriteFailed, EIO},
+    {"ModeRefused", {{Call::kFchmod, EPERM}}, Replacement::kCannotCreate, EPERM},
+    {"TargetReadOnly", {{Call::kFaccessat, EACCES, "ARROW.C"}}, Replacement::kCannotCreate, EACCES},
+    {"RenameRefused", {{Call::kRenameat, EACCES, "ARROW.C"}}, Replacement::kCannotCreate, EACCES},
+    {"RenameFindsNoRoom",
+     {{Call::kRenameat, ENOSPC, "ARROW.C"}},
+     Replacement::kCannotCreate,
+     ENOSPC},
+    {"TemporaryRefused", {{Call::kOpenat, EACCES, ".vek2c"}}, Replacement::kCannotCreate, EACCES},
     {"TemporaryInterrupted", {{Call::kOpenat, EINTR, ".vek2c"}}, Replacement::kReplaced},
     {"TemporaryNamesTaken", {{Call::kOpenat, EEXIST, ".vek2c", 0, 35}}, Replacement::kReplaced},
+    // The names taken tell the user nothing: no reason.
     {"EveryTemporaryNameTaken",
      {{Call::kOpenat, EEXIST, ".vek2c", 0, 36}},
      Replacement::kCannotCreate},
@@ -351,6 +357,7 @@ struct ReadRow {
   std::vector<Fault> faults;
   bool opens;
   bool reads;
+  int reason;  // what os::lastError gives after it
 };
 
 class ReadTable : public PosixOsTest, public testing::WithParamInterface<ReadRow> {};
@@ -363,6 +370,7 @@ TEST_P(ReadTable, ReadsTheWholeFileOrFails) {
   const os::Handle handle = os::openForReading((root_ / "X.VEK").c_str());
   ASSERT_EQ(handle != os::kNoHandle, row.opens);
   if (!row.opens) {
+    EXPECT_EQ(os::lastError(), row.reason);
     return;
   }
   std::string read;
@@ -377,19 +385,42 @@ TEST_P(ReadTable, ReadsTheWholeFileOrFails) {
   if (row.reads) {
     EXPECT_EQ(read, text);
   }
+  EXPECT_EQ(os::lastError(), row.reason);
 }
 
 const ReadRow kReadRows[] = {
-    {"Plain", {}, true, true},
-    {"OpenInterrupted", {{Call::kOpenat, EINTR, "X.VEK"}}, true, true},
-    {"ReadsInterrupted", {{Call::kRead, EINTR, "", 0, -1, 2}}, true, true},
-    {"ReadsShort", {{Call::kRead, 0, "", 0, -1}}, true, true},
-    {"ReadFails", {{Call::kRead, EIO, "", 1}}, true, false},
-    {"Vanished", {{Call::kOpenat, ENOENT, "X.VEK"}}, false, false},
-    {"NotExamined", {{Call::kFstat, EIO, "file"}}, false, false},
+    {"Plain", {}, true, true, 0},
+    {"OpenInterrupted", {{Call::kOpenat, EINTR, "X.VEK"}}, true, true, 0},
+    {"ReadsInterrupted", {{Call::kRead, EINTR, "", 0, -1, 2}}, true, true, 0},
+    {"ReadsShort", {{Call::kRead, 0, "", 0, -1}}, true, true, 0},
+    {"ReadFails", {{Call::kRead, EIO, "", 1}}, true, false, EIO},
+    {"Vanished", {{Call::kOpenat, ENOENT, "X.VEK"}}, false, false, ENOENT},
+    {"NotExamined", {{Call::kFstat, EIO, "file"}}, false, false, EIO},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadTable, testing::ValuesIn(kReadRows), RowLabel());
+
+// A file call's reason is the system's errno, even where the folder itself
+// cannot be opened, and none for a failure the system did not make: a FIFO
+// refused, a folder that the path does not name. Each failure leaves its own.
+TEST_F(PosixOsTest, AFailureLeavesItsOwnReasonOrNone) {
+  fs::create_directory(root_ / "sub");
+  ASSERT_EQ(mkfifo((root_ / "FIFO.VEK").c_str(), 0666), 0);
+  fail({{Call::kOpenat, EACCES, (root_ / "sub").string(), 0, -1}});
+  const auto failure = [](const fs::path& path) {
+    return os::openForReading(path.c_str()) == os::kNoHandle ? os::lastError() : -1;
+  };
+  EXPECT_EQ(failure(root_ / "NONE.VEK"), ENOENT);
+  EXPECT_EQ(failure(root_ / "FIFO.VEK"), 0);
+  EXPECT_EQ(failure(root_ / "sub/X.VEK"), EACCES);
+  EXPECT_EQ(failure(root_ / "none/X.VEK"), 0);
+  char path[PATH_MAX];
+  std::strcpy(path, (root_.string() + "/sub/").c_str());
+  EXPECT_EQ(os::createTemporaryFile(path), os::kNoHandle);
+  EXPECT_EQ(os::lastError(), EACCES);
+  EXPECT_STREQ(os::errorText(EACCES), "Permission denied");
+  EXPECT_EQ(os::errorText(0), nullptr);
+}
 
 // A whole run of vek2c '*' in a tree, its report taken from standard output.
 struct RunRow {

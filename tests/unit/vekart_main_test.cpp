@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
@@ -212,6 +213,109 @@ TEST_F(VekartTest, AnInputWhoseReadFailsIsNotMade) {
   memfs::limitReadSize(3);
   EXPECT_EQ(run({"make", "A.PNG"}), 0);
   EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "5\r\n6\r\n"));
+}
+
+// A message about a file that cannot be read or written ends with the host's
+// reason where it gives one, and is as it was where it gives none.
+struct ReasonRow {
+  const char* label;
+  std::vector<const char*> arguments;
+  void (*fail)(int reason);
+  int reason;
+  const char* message;  // up to its end
+  const char* words;    // the host's for `reason`
+};
+
+class VekartReason : public VekartTest, public testing::WithParamInterface<ReasonRow> {};
+
+TEST_P(VekartReason, EndsTheMessageWhereTheHostGivesOne) {
+  const ReasonRow& row = GetParam();
+  for (const int reason : {row.reason, 0}) {
+    memfs::reset();
+    memfs::addFile("A.PNG", kImage);
+    memfs::addFile("A.VEK", numbers(1, 34, "\n"));
+    row.fail(reason);
+    EXPECT_EQ(run(row.arguments), 1) << reason;
+    const std::string end = reason != 0 ? std::string(": ") + row.words + "." : ".";
+    EXPECT_EQ(memfs::errors(), row.message + end + "\r\n") << reason;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, VekartReason,
+    testing::Values(ReasonRow{"MakeOpen",
+                              {"make", "A.PNG"},
+                              [](int r) { memfs::failOpen("A.PNG", r); },
+                              EACCES,
+                              "A.PNG: the file cannot be read",
+                              "Permission denied"},
+                    ReasonRow{"MakeRead",
+                              {"make", "A.PNG"},
+                              [](int r) { memfs::failReadAfter("A.PNG", 10, r); },
+                              EIO,
+                              "A.PNG: the file cannot be read",
+                              "Input/output error"},
+                    ReasonRow{"MakeCreate",
+                              {"make", "A.PNG"},
+                              [](int r) { memfs::failTemporaryCreate(r); },
+                              EROFS,
+                              "A.PNG: A.VEK cannot be created",
+                              "Read-only file system"},
+                    ReasonRow{"MakeReplace",
+                              {"make", "A.PNG"},
+                              [](int r) { memfs::failReplace("A.VEK", r); },
+                              EACCES,
+                              "A.PNG: A.VEK cannot be created",
+                              "Permission denied"},
+                    ReasonRow{"MakeWrite",
+                              {"make", "A.PNG"},
+                              [](int r) { memfs::failTemporaryWriteAfter(20, r); },
+                              ENOSPC,
+                              "A.PNG: writing A.VEK failed",
+                              "No space left on device"},
+                    ReasonRow{"MakeClose",
+                              {"make", "A.PNG"},
+                              [](int r) { memfs::failTemporaryClose(r); },
+                              EIO,
+                              "A.PNG: writing A.VEK failed",
+                              "Input/output error"},
+                    ReasonRow{"ShowOpen",
+                              {"show", "A"},
+                              [](int r) { memfs::failOpen("A.VEK", r); },
+                              EACCES,
+                              "A.VEK: the cursor file cannot be read",
+                              "Permission denied"},
+                    ReasonRow{"ShowRead",
+                              {"show", "A"},
+                              [](int r) { memfs::failReadAfter("A.VEK", 10, r); },
+                              EIO,
+                              "A.VEK: the cursor file cannot be read",
+                              "Input/output error"},
+                    ReasonRow{"PngCreate",
+                              {"png", "A"},
+                              [](int r) { memfs::failTemporaryCreate(r); },
+                              EACCES,
+                              "A.VEK: A.PNG cannot be created",
+                              "Permission denied"},
+                    ReasonRow{"PngWrite",
+                              {"png", "A"},
+                              [](int r) { memfs::failTemporaryWriteAfter(4, r); },
+                              ENOSPC,
+                              "A.VEK: writing A.PNG failed",
+                              "No space left on device"}),
+    RowLabel());
+
+// A reason is told with its own failure only: the next file's, which has
+// none, ends as it always did.
+TEST_F(VekartTest, AReasonIsNeverToldOfAnotherFile) {
+  memfs::addFile("A.PNG", kImage);
+  memfs::addFile("B.PNG", kImage);
+  memfs::failOpen("A.PNG", EACCES);
+  memfs::failReplace("B.VEK");
+  EXPECT_EQ(run({"make", "A.PNG", "B.PNG"}), 1);
+  EXPECT_EQ(memfs::errors(),
+            "A.PNG: the file cannot be read: Permission denied.\r\n"
+            "B.PNG: B.VEK cannot be created.\r\n");
 }
 
 // Every file with its bytes, to show that a run changed nothing.

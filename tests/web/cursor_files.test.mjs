@@ -15,7 +15,7 @@ test('each example opens as vekart shows it and saves what vek2c and vekart writ
   // A page for each, as Chromium holds back a quick run of many downloads.
   for (const name of exampleNames) {
     const page = await openWorkbench({ observeCore: true });
-    assert.deepEqual(await page.evaluate(() => window.coreInstantiations), ['bytes']);
+    assert.deepEqual(await page.evaluate(() => window.coreModules), ['bytes']);
     const dir = mkdtempSync(join(tmpdir(), 'example-'));
     await page.evaluate(() => { window.coreCalls = []; });
     await openFile(page, join(examples, `${name}.VEK`));

@@ -3,7 +3,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { art, cellOf, closeWorkbench, examples, message, openFile, openWorkbench } from './workbench_page.mjs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import {
+  art, cellOf, closeWorkbench, dragOver, examples, message, moveOver, nextFrame, openFile, openWorkbench,
+  vek2cSource, vekartMakes,
+} from './workbench_page.mjs';
 
 const EMPTY_ROW = '.'.repeat(16);
 
@@ -12,17 +17,6 @@ function artOf(hotX, hotY, rows = {}) {
   const lines = [`hot ${hotX} ${hotY}`];
   for (let y = 0; y < 16; y += 1) lines.push(rows[y] ?? EMPTY_ROW);
   return `${lines.join('\n')}\n`;
-}
-
-async function dragOver(page, cells, button = 'left') {
-  const centre = async ([x, y]) => {
-    const box = await cellOf(page, x, y).boundingBox();
-    return [box.x + box.width / 2, box.y + box.height / 2];
-  };
-  await page.mouse.move(...await centre(cells[0]));
-  await page.mouse.down({ button });
-  for (const cell of cells.slice(1)) await page.mouse.move(...await centre(cell), { steps: 3 });
-  await page.mouse.up({ button });
 }
 
 test('the mouse paints cells, drags, erases with the right button and sets the hot spot', async () => {
@@ -41,6 +35,54 @@ test('the mouse paints cells, drags, erases with the right button and sets the h
   await cellOf(page, 7, 9).click();
   assert.equal(await art(page), artOf(7, 9, { 0: '#...............', 1: '....O...........', 15: '...............~' }));
   assert.match(await cellOf(page, 7, 9).getAttribute('class'), /\bhot\b/);
+  await closeWorkbench(page);
+});
+
+// Checks that the page shows the pointer of `expected` art everywhere besides
+// the grid: in the art, in the .C (as vek2c writes it for that pointer) and in
+// the previews. Each preview is the 1x one at its scale, which shows the
+// first eight pixels of the pointer's first row from the hot spot, in the
+// middle of the scene, over the white of a window.
+async function assertShown(page, expected) {
+  assert.equal(await art(page), expected);
+  const dir = mkdtempSync(join(tmpdir(), 'shown-'));
+  writeFileSync(join(dir, 'SHOWN.ART'), expected);
+  vekartMakes(dir, ['make', 'SHOWN.ART', '-o', 'SHOWN.VEK'], 'SHOWN.VEK');
+  assert.equal(await page.textContent('#source'), vek2cSource(join(dir, 'SHOWN.VEK'), 'POINTER').toString('latin1'));
+  const { unscaled, row } = await page.evaluate(() => {
+    const scenes = [...document.querySelectorAll('canvas.scene')].map((canvas) => ({
+      scale: Number(canvas.dataset.scale),
+      width: canvas.width,
+      pixels: new Uint32Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer),
+    }));
+    const one = scenes.find(({ scale }) => scale === 1);
+    const differing = ({ scale, width, pixels }) => pixels.filter((pixel, i) => {
+      const x = Math.floor((i % width) / scale);
+      const y = Math.floor(Math.floor(i / width) / scale);
+      return pixel !== one.pixels[y * one.width + x];
+    }).length;
+    return {
+      unscaled: scenes.map((scene) => [scene.scale, differing(scene)]),
+      row: Array.from(one.pixels.subarray(24 * one.width + 32, 24 * one.width + 40)),
+    };
+  });
+  assert.deepEqual(unscaled, [[1, 0], [2, 0], [4, 0]], 'pixels of each preview unlike the 1x one');
+  const [black, white] = [0xff000000, 0xffffffff];
+  assert.deepEqual(row, [...expected.split('\n')[1].slice(0, 8)].map((cell) => (cell === '#' ? black : white)));
+}
+
+test('a stroke shows in the art, the .C and every preview while it goes on and once it ends', async () => {
+  const page = await openWorkbench();
+  await moveOver(page, [[0, 0]]);
+  await page.mouse.down();
+  await moveOver(page, [[1, 0], [2, 0]]);
+  await nextFrame(page);
+  await assertShown(page, artOf(0, 0, { 0: '###.............' }));
+  await moveOver(page, [[3, 0], [4, 0]]);
+  await page.mouse.up();
+  await assertShown(page, artOf(0, 0, { 0: '#####...........' }));
+  await page.click('#undo');
+  await assertShown(page, artOf(0, 0));
   await closeWorkbench(page);
 });
 

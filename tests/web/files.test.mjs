@@ -6,7 +6,7 @@ import { writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cSource,
+  art, closeWorkbench, dragOver, examples, message, openFile, openText, openWorkbench, saveFile, vek2cSource,
   vekartMakes, vekartShow,
 } from './workbench_page.mjs';
 
@@ -156,5 +156,16 @@ test('a reload keeps the pointer and the name', async () => {
   assert.equal(await art(page), kept);
   assert.equal(await page.inputValue('#name'), 'Kept');
   assert.match(await page.textContent('#source'), /MouPtrT cursorKept = /);
+  await closeWorkbench(page);
+});
+
+test('a reload right after a stroke keeps the stroke', async () => {
+  const page = await openWorkbench();
+  await dragOver(page, Array.from({ length: 16 }, (_, x) => [x, 7]));
+  const drawn = await art(page);
+  assert.equal(drawn.split('\n')[8], '#'.repeat(16));
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await art(page), drawn);
   await closeWorkbench(page);
 });

@@ -9,7 +9,7 @@ import { closeWorkbench, openWorkbench, workbench } from './workbench_page.mjs';
 // them: each script's own names and those bound to what it exports.
 function declaredNames() {
   const html = readFileSync(workbench, 'latin1');
-  const script = html.slice(html.indexOf('<script type="module">'));
+  const script = html.slice(html.indexOf('<script type="module"'));
   const names = new Set();
   for (const [, kind, rest] of script.matchAll(/^(const|let|var|class|function|async function) ([^=(]+)/gm)) {
     const list = kind === 'const' && rest.startsWith('{') ? rest.replace(/[{}]/g, '').split(',') : [rest];
@@ -25,7 +25,7 @@ test('the scripts are one module that adds no global name', async () => {
   }
   const page = await openWorkbench();
   assert.deepEqual(await page.evaluate(() => [...document.scripts].map((script) => [script.type, script.src])),
-                   [['application/octet-stream', ''], ['module', '']]);
+                   [['module', ''], ['application/octet-stream', '']]);
   const globals = [];
   for (const name of names) {
     if (await page.evaluate(`typeof ${name}`) !== 'undefined') globals.push(name);

@@ -68,7 +68,8 @@ after(async () => {
 // Opens the page in a new browser context (its own storage). Every request
 // that leaves the page's own file is recorded in `page.foreignRequests`, and
 // script errors in `page.errors`. With `observeCore`, every call of a core
-// export is recorded in window.coreCalls.
+// export is recorded in window.coreCalls, and what each module was compiled
+// from in window.coreModules.
 export async function openWorkbench({ viewport = { width: 1280, height: 800 }, observeCore = false } = {}) {
   const context = await browser.newContext({ viewport, acceptDownloads: true });
   const page = await context.newPage();
@@ -84,23 +85,25 @@ export async function openWorkbench({ viewport = { width: 1280, height: 800 }, o
   return page;
 }
 
-// Replaces WebAssembly.instantiate by one that records how it was called and
-// hands out exports that record each call.
+// Replaces WebAssembly.Module by one that records what it compiles from, and
+// WebAssembly.Instance by one whose exports record each call.
 function recordCoreCalls() {
-  const instantiate = WebAssembly.instantiate;
+  const { Instance, Module } = WebAssembly;
   window.coreCalls = [];
-  window.coreInstantiations = [];
-  WebAssembly.instantiate = async (source, imports) => {
-    window.coreInstantiations.push(source instanceof Uint8Array ? 'bytes' : typeof source);
-    const { module, instance } = await instantiate(source, imports);
+  window.coreModules = [];
+  WebAssembly.Module = function (source) {
+    window.coreModules.push(source instanceof Uint8Array ? 'bytes' : typeof source);
+    return new Module(source);
+  };
+  WebAssembly.Instance = function (module, imports) {
     const exports = {};
-    for (const [name, value] of Object.entries(instance.exports)) {
+    for (const [name, value] of Object.entries(new Instance(module, imports).exports)) {
       exports[name] = typeof value !== 'function' ? value : (...args) => {
         window.coreCalls.push(name);
         return value(...args);
       };
     }
-    return { module, instance: { exports } };
+    return { exports };
   };
 }
 
@@ -162,3 +165,26 @@ export function vekartMakes(dir, args, output) {
 
 // The editor's cell in column x and row y.
 export const cellOf = (page, x, y) => page.locator(`#grid [data-cell="${x},${y}"]`);
+
+async function cellCentre(page, [x, y]) {
+  const box = await cellOf(page, x, y).boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
+// Moves the mouse over each of `cells` ([x, y] each) in turn.
+export async function moveOver(page, cells) {
+  for (const cell of cells) await page.mouse.move(...await cellCentre(page, cell), { steps: 3 });
+}
+
+// A stroke over `cells` with a mouse button.
+export async function dragOver(page, cells, button = 'left') {
+  await page.mouse.move(...await cellCentre(page, cells[0]));
+  await page.mouse.down({ button });
+  await moveOver(page, cells.slice(1));
+  await page.mouse.up({ button });
+}
+
+// Waits until the page has drawn a frame after this call.
+export const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => {
+  requestAnimationFrame(() => requestAnimationFrame(resolve));
+}));

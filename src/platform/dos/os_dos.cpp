@@ -30,19 +30,28 @@ bool callDos(Registers& r) {
   return !carry;
 }
 
-std::uint16_t offsetOf(const void* pointer) {
-  return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));
+// What lastError returns: the DOS error code of the last file call that
+// failed, 0 where DOS gave none.
+std::uint16_t lastReason = 0;
+
+// Calls INT 21h for a file call: when DOS fails it, its error code, in AX, is
+// the reason.
+bool callDosNoting(Registers& r) {
+  if (callDos(r)) {
+    return true;
+  }
+  lastReason = r.ax;
+  return false;
 }
 
-Handle openWith(std::uint16_t function, const char* path) {
-  Registers r{function, 0, 0, offsetOf(path)};
-  return callDos(r) ? static_cast<Handle>(r.ax) : kNoHandle;
+std::uint16_t offsetOf(const void* pointer) {
+  return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));
 }
 
 bool transfer(std::uint16_t function, Handle handle, const void* buffer, std::uint16_t size,
               std::uint16_t& done) {
   Registers r{function, static_cast<std::uint16_t>(handle), size, offsetOf(buffer)};
-  const bool ok = callDos(r);
+  const bool ok = callDosNoting(r);
   done = ok ? r.ax : 0;
   return ok;
 }
@@ -60,9 +69,10 @@ void setTransferArea(FindRecord& record) {
   callDos(r);
 }
 
-bool renameFile(const char* from, const char* to) {
+// Returns 0 when renamed, else the DOS error code.
+std::uint16_t renameFile(const char* from, const char* to) {
   Registers r{0x5600, 0, 0, offsetOf(from), offsetOf(to)};
-  return callDos(r);
+  return callDos(r) ? 0 : r.ax;
 }
 
 // No longer path reaches DOS.
@@ -145,14 +155,19 @@ void installBreakHandler() {
 }  // namespace
 
 Handle openForReading(const char* path) {
-  // Device names such as CON, NUL or AUX open in every directory: they are
-  // never read as files.
-  const Handle handle = openWith(0x3d00, path);
-  if (handle != kNoHandle && isDevice(handle)) {
-    closeFile(handle);
+  Registers r{0x3d00, 0, 0, offsetOf(path)};
+  if (!callDosNoting(r)) {
     return kNoHandle;
   }
-  return handle;
+  const auto handle = static_cast<Handle>(r.ax);
+  // Device names such as CON, NUL or AUX open in every directory: they are
+  // never read as files, and DOS gives no reason.
+  const bool device = isDevice(handle);
+  if (device) {
+    closeFile(handle);
+  }
+  lastReason = 0;
+  return device ? kNoHandle : handle;
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -165,7 +180,7 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 
 bool closeFile(Handle handle) {
   Registers r{0x3e00, static_cast<std::uint16_t>(handle)};
-  const bool closed = callDos(r);
+  const bool closed = callDosNoting(r);
   if (handle == temporaryHandle) {
     temporaryHandle = kNoHandle;
   }
@@ -201,6 +216,38 @@ bool isTerminal(Handle handle) {
   return isDevice(handle);
 }
 
+int lastError() {
+  return lastReason;
+}
+
+namespace {
+
+// The error codes that the file calls meet, each one byte (in octal) before
+// its words: 2, 3, 4, 5, 6, 0Fh, 13h, 15h, 1Dh, 1Eh and 20h.
+constexpr char kErrorTexts[] =
+    "\2file not found\0"
+    "\3path not found\0"
+    "\4too many open files\0"
+    "\5access denied\0"
+    "\6invalid handle\0"
+    "\17invalid drive\0"
+    "\23disk write-protected\0"
+    "\25drive not ready\0"
+    "\35write fault\0"
+    "\36read fault\0"
+    "\40sharing violation\0";
+
+}  // namespace
+
+const char* errorText(int error) {
+  for (const char* entry = kErrorTexts; *entry != '\0'; entry += textLength(entry) + 1) {
+    if (static_cast<unsigned char>(*entry) == error) {
+      return entry + 1;
+    }
+  }
+  return nullptr;
+}
+
 namespace {
 
 // "Create unique file" adds a name of eight characters and no extension to a
@@ -219,6 +266,7 @@ constexpr std::uint16_t kDirectory = 0x10;
 }  // namespace
 
 Handle createTemporaryFile(char* path) {
+  lastReason = 0;
   char* end = path + textLength(path);
   if (end - path + kTemporaryNameLimit >= kPathSize) {
     return kNoHandle;
@@ -230,7 +278,7 @@ Handle createTemporaryFile(char* path) {
   }
   installBreakHandler();
   Registers r{0x5a00, 0, 0, offsetOf(path)};  // attribute 0: an ordinary file
-  if (!callDos(r)) {
+  if (!callDosNoting(r)) {
     return kNoHandle;
   }
   temporaryHandle = static_cast<Handle>(r.ax);
@@ -245,27 +293,34 @@ namespace {
 // once the new file has its name; when the new one cannot take it, the old one
 // gets it back. A read-only file, which DOS would not delete, is not replaced,
 // nor is a directory; a device name cannot be renamed or made.
+// On failure the reason is DOS's error code for the rename that failed, or 0.
 bool moveIntoPlace(const char* from, const char* to) {
   Registers attributes{0x4300, 0, 0, offsetOf(to)};
   if (callDos(attributes)) {
     const std::size_t length = textLength(from);
     if ((attributes.cx & (kReadOnly | kVolumeLabel | kDirectory)) != 0 ||
         length + sizeof kParkedExtension > kPathSize) {
+      lastReason = 0;
       return false;
     }
     copyBytes(parkedName, from, length);
     copyBytes(parkedName + length, kParkedExtension, sizeof kParkedExtension);
-    if (!renameFile(to, parkedName)) {
+    if (const std::uint16_t error = renameFile(to, parkedName)) {
+      lastReason = error;
       parkedName[0] = '\0';
       return false;
     }
     parkedTarget = to;
   }
-  const bool replaced = renameFile(from, to);
+  const std::uint16_t error = renameFile(from, to);
+  const bool replaced = error == 0;
   if (replaced) {
     forgetTemporary(from);
-  } else if (parkedTarget != nullptr) {
-    renameFile(parkedName, to);
+  } else {
+    lastReason = error;
+    if (parkedTarget != nullptr) {
+      renameFile(parkedName, to);
+    }
   }
   parkedTarget = nullptr;
   if (replaced && parkedName[0] != '\0') {
@@ -291,8 +346,10 @@ Replacement replaceFile(Handle temporary, const char* to) {
 }
 
 void discardTemporaryFile(Handle temporary) {
+  const std::uint16_t reason = lastReason;  // the failure that led here keeps its own
   closeFile(temporary);
   deleteFile(temporaryName);
+  lastReason = reason;
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {

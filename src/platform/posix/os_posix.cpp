@@ -59,6 +59,16 @@ int store(int fd) {
 // The errno of the first write to standard output that failed.
 int outputError = 0;
 
+// What lastError returns.
+int lastReason = 0;
+
+// Notes `error` as the reason of the file call under way; returns `result`.
+template <typename Result>
+Result failWith(int error, Result result) {
+  lastReason = error;
+  return result;
+}
+
 // The temporary file, while there is one: its handle and its name in the
 // run's folder, so that the signals that end a run can remove it before the
 // program ends. Its name holds the process id: no other live process makes
@@ -123,6 +133,7 @@ class FolderOf {
     std::memcpy(path, host, length);
     path[length] = '\0';
     fd_ = syscalls::openAt(AT_FDCWD, length == 0 ? "." : path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    error_ = fd_ < 0 ? errno : 0;
     if (temporaryIsPending != 0) {
       own_ = true;
       return;
@@ -148,9 +159,12 @@ class FolderOf {
 
   int fd() const { return fd_; }
   const char* name() const { return name_; }
+  // The errno of the folder's opening, when it failed.
+  int error() const { return error_; }
 
  private:
   int fd_ = -1;
+  int error_ = 0;
   bool own_ = false;
   const char* name_;
 };
@@ -329,10 +343,11 @@ bool finalMode(const char* name, mode_t& mode) {
 Replacement completeTemporary(int fd, const char* name, struct stat& made) {
   mode_t mode = 0;
   if (!finalMode(name, mode) || calls.fchmod(fd, mode) != 0) {
-    return Replacement::kCannotCreate;
+    return failWith(errno, Replacement::kCannotCreate);
   }
-  if (store(fd) != 0 || (folder.shared && calls.fstat(fd, &made) != 0)) {
-    return Replacement::kWriteFailed;
+  const int stored = store(fd);
+  if (stored != 0 || (folder.shared && calls.fstat(fd, &made) != 0)) {
+    return failWith(stored != 0 ? stored : errno, Replacement::kWriteFailed);
   }
   return Replacement::kReplaced;
 }
@@ -342,26 +357,30 @@ Replacement completeTemporary(int fd, const char* name, struct stat& made) {
 Handle openForReading(const char* path) {
   hostpath::HostPath host;
   if (!hostpath::resolve(path, host)) {
-    return kNoHandle;
+    return failWith(0, kNoHandle);
   }
   const FolderOf in(host);
   if (in.fd() < 0) {
-    return kNoHandle;
+    return failWith(in.error(), kNoHandle);
   }
   // O_NONBLOCK: a FIFO or a device put in the file's place cannot block.
   const int fd = syscalls::openAt(in.fd(), in.name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  struct stat info;
-  if (fd >= 0 && (calls.fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-    calls.close(fd);
-    return kNoHandle;
+  if (fd < 0) {
+    return failWith(errno, kNoHandle);
   }
-  return toHandle(fd);
+  struct stat info;
+  const int examined = calls.fstat(fd, &info) == 0 ? 0 : errno;
+  if (examined != 0 || !S_ISREG(info.st_mode)) {
+    calls.close(fd);
+    return failWith(examined, kNoHandle);  // for a FIFO or a device, no reason
+  }
+  return failWith(0, toHandle(fd));
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
   const ssize_t count = again([&] { return calls.read(handle, buffer, size); });
   done = count > 0 ? static_cast<std::uint16_t>(count) : 0;
-  return count >= 0;
+  return count >= 0 || failWith(errno, false);
 }
 
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -373,7 +392,7 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
       if (handle == kStandardOutput && outputError == 0) {
         outputError = count < 0 ? errno : EIO;
       }
-      return false;
+      return failWith(count < 0 ? errno : 0, false);
     }
     done = static_cast<std::uint16_t>(done + count);
   }
@@ -381,7 +400,7 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 }
 
 bool closeFile(Handle handle) {
-  return calls.close(handle) == 0;
+  return calls.close(handle) == 0 || failWith(errno, false);
 }
 
 bool pathsNameOneFile(const char* a, const char* b) {
@@ -404,8 +423,10 @@ Handle createTemporaryFile(char* path) {
   prepareTemporaries();
   char* name = path + std::strlen(path);
   hostpath::HostPath host;
+  int error = 0;  // none for a temporary file already pending or a path refused
   if (temporaryIsPending == 0 && hostpath::resolve(path, host)) {
     const FolderOf in(host);
+    error = in.error();
     for (int attempt = 0; in.fd() >= 0 && attempt < kTemporaryAttempts; ++attempt) {
       makeTemporaryName(temporary.name, attempt);
       setTemporaryPending(true);
@@ -420,32 +441,34 @@ Handle createTemporaryFile(char* path) {
           break;
         }
         std::strcpy(name, temporary.name);
-        return temporary.handle;
+        return failWith(0, temporary.handle);
       }
       setTemporaryPending(false);
+      // Every name taken is no reason that would tell the user anything.
       if (errno != EEXIST) {
+        error = errno;
         break;
       }
     }
   }
   *name = '\0';
-  return kNoHandle;
+  return failWith(error, kNoHandle);
 }
 
 Replacement replaceFile(Handle handle, const char* to) {
   if (!isTemporary(handle)) {
-    return Replacement::kCannotCreate;
+    return failWith(0, Replacement::kCannotCreate);
   }
   const char* name = finalName(to);
   struct stat made = {};
   Replacement result = completeTemporary(handle, name, made);
   if (calls.close(handle) != 0 && result == Replacement::kReplaced) {
-    result = Replacement::kWriteFailed;
+    result = failWith(errno, Replacement::kWriteFailed);
   }
   // One rename: a link named `to` is replaced, never followed.
   if (result == Replacement::kReplaced &&
       calls.renameat(folder.fd, temporary.name, folder.fd, name) != 0) {
-    result = Replacement::kCannotCreate;
+    result = failWith(errno, Replacement::kCannotCreate);
   }
   if (result != Replacement::kReplaced) {
     removeTemporary();
@@ -460,7 +483,7 @@ Replacement replaceFile(Handle handle, const char* to) {
   struct stat named;
   if (folder.shared && (calls.fstatat(folder.fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
                         named.st_dev != made.st_dev || named.st_ino != made.st_ino)) {
-    return Replacement::kCannotCreate;
+    return failWith(0, Replacement::kCannotCreate);  // another's file took the name
   }
   return Replacement::kReplaced;
 }
@@ -474,6 +497,14 @@ void discardTemporaryFile(Handle handle) {
 
 bool isTerminal(Handle handle) {
   return isatty(handle) == 1;
+}
+
+int lastError() {
+  return lastReason;
+}
+
+const char* errorText(int error) {
+  return error == 0 ? nullptr : std::strerror(error);
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {

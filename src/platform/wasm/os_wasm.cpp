@@ -2,9 +2,9 @@
 // The store is one flat directory, the current one: a path may name it as
 // ".\" or "./", any other drive or directory names nothing. A search matches
 // the valid 8.3 names under the DOS wildcard rules.
+#include "filename/dos_names.h"
 #include "freestanding/copy_bytes.h"
 #include "freestanding/text_length.h"
-#include "filename/dos_names.h"
 #include "os/os.h"
 #include "platform/wasm/file_store.h"
 
@@ -20,6 +20,37 @@ struct OpenFile {
 };
 
 OpenFile openFiles[kOpenLimit];
+
+// The store's reasons for a failed file call, as lastError gives them.
+enum Reason : int {
+  kNoReason,
+  kNoSuchFile,
+  kNoSuchFolder,
+  kTooManyOpenFiles,
+  kStoreFull,
+  kInvalidHandle,
+  kNameTooLong,
+};
+
+// Their words, by number.
+constexpr const char* kReasonTexts[] = {
+    nullptr,
+    "no such file",
+    "no such folder",
+    "too many open files",
+    "the store is full",
+    "invalid handle",
+    "the name is too long",
+};
+
+Reason lastReason = kNoReason;
+
+// Notes `reason` as the reason of the file call under way; returns `result`.
+template <typename Result>
+Result failWith(Reason reason, Result result) {
+  lastReason = reason;
+  return result;
+}
 
 // The name in the store that `path` gives, or nullptr when it names another
 // directory.
@@ -40,17 +71,18 @@ filestore::StoredFile* findFile(const char* path) {
   return name == nullptr ? nullptr : filestore::find(name);
 }
 
-Handle openOn(filestore::StoredFile* file) {
+// Opens `file`; `missing` is the reason when it is nullptr.
+Handle openOn(filestore::StoredFile* file, Reason missing) {
   if (file == nullptr) {
-    return kNoHandle;
+    return failWith(missing, kNoHandle);
   }
   for (std::uint16_t i = 0; i < kOpenLimit; ++i) {
     if (openFiles[i].file == nullptr) {
       openFiles[i] = OpenFile{file, 0};
-      return static_cast<Handle>(kFirstFileHandle + i);
+      return failWith(kNoReason, static_cast<Handle>(kFirstFileHandle + i));
     }
   }
-  return kNoHandle;
+  return failWith(kTooManyOpenFiles, kNoHandle);
 }
 
 OpenFile* openFile(Handle handle) {
@@ -88,14 +120,18 @@ bool searchOn(FindRecord& record) {
 }  // namespace
 
 Handle openForReading(const char* path) {
-  return openOn(findFile(path));
+  const char* name = storeName(path);
+  if (name == nullptr) {
+    return failWith(kNoSuchFolder, kNoHandle);
+  }
+  return openOn(filestore::find(name), kNoSuchFile);
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
   done = 0;
   OpenFile* open = openFile(handle);
   if (open == nullptr) {
-    return false;
+    return failWith(kInvalidHandle, false);
   }
   const std::uint16_t left = static_cast<std::uint16_t>(open->file->size - open->position);
   done = size < left ? size : left;
@@ -107,12 +143,12 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
   if (handle == kStandardOutput || handle == kStandardError) {
     done = filestore::appendToConsole(buffer, size);
-    return done == size;
+    return done == size || failWith(kNoReason, false);
   }
   done = 0;
   OpenFile* open = openFile(handle);
   if (open == nullptr) {
-    return false;
+    return failWith(kInvalidHandle, false);
   }
   // A full file takes what fits and reports the rest unwritten, as a full disk does.
   const std::uint16_t room = static_cast<std::uint16_t>(filestore::kFileCapacity - open->position);
@@ -128,7 +164,7 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 bool closeFile(Handle handle) {
   OpenFile* open = openFile(handle);
   if (open == nullptr) {
-    return false;
+    return failWith(kInvalidHandle, false);
   }
   open->file = nullptr;
   return true;
@@ -152,17 +188,18 @@ Handle createTemporaryFile(char* path) {
     name[kPrefixLength + 1] = '\0';
     const char* stored = storeName(path);
     if (stored != nullptr && filestore::find(stored) == nullptr) {
-      return openOn(filestore::create(stored));
+      return openOn(filestore::create(stored), kStoreFull);
     }
   }
   *name = '\0';
-  return kNoHandle;
+  // Every name taken: as many temporary files as the store holds.
+  return failWith(storeName(path) == nullptr ? kNoSuchFolder : kStoreFull, kNoHandle);
 }
 
 Replacement replaceFile(Handle temporary, const char* to) {
   OpenFile* open = openFile(temporary);
   if (open == nullptr) {
-    return Replacement::kCannotCreate;
+    return failWith(kInvalidHandle, Replacement::kCannotCreate);
   }
   filestore::StoredFile& file = *open->file;
   open->file = nullptr;
@@ -173,7 +210,7 @@ Replacement replaceFile(Handle temporary, const char* to) {
   }
   if (name == nullptr || !filestore::rename(file, name)) {
     filestore::remove(file);
-    return Replacement::kCannotCreate;
+    return failWith(name == nullptr ? kNoSuchFolder : kNameTooLong, Replacement::kCannotCreate);
   }
   return Replacement::kReplaced;
 }
@@ -187,6 +224,14 @@ void discardTemporaryFile(Handle temporary) {
 
 bool isTerminal(Handle) {
   return false;
+}
+
+int lastError() {
+  return lastReason;
+}
+
+const char* errorText(int error) {
+  return error > kNoReason && error <= kNameTooLong ? kReasonTexts[error] : nullptr;
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
