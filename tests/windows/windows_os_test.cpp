@@ -190,6 +190,25 @@ TEST_F(WindowsOsTest, ReadsOnlyFilesOnADisk) {
   }
 }
 
+TEST_F(WindowsOsTest, AFailedCallGivesTheSystemsReason) {
+  write("ARROW.C", "old");
+  SetFileAttributesW((folder_ / "ARROW.C").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(os::openForReading(path("MISSING.VEK").c_str()), os::kNoHandle);
+  EXPECT_EQ(os::lastError(), ERROR_FILE_NOT_FOUND);
+  EXPECT_NE(os::errorText(os::lastError()), nullptr);
+  EXPECT_EQ(os::openForReading(path("NOWHERE\\ARROW.VEK").c_str()), os::kNoHandle);
+  EXPECT_EQ(os::lastError(), ERROR_PATH_NOT_FOUND);
+  // A device is the service's own refusal, with no reason.
+  EXPECT_EQ(os::openForReading("CON"), os::kNoHandle);
+  EXPECT_EQ(os::lastError(), 0);
+  EXPECT_EQ(os::errorText(0), nullptr);
+  EXPECT_EQ(replace("ARROW.C", "new"), Replacement::kCannotCreate);
+  EXPECT_EQ(os::lastError(), ERROR_ACCESS_DENIED);
+  const os::Handle file = os::openForReading(path("ARROW.C").c_str());
+  EXPECT_EQ(os::lastError(), 0);
+  os::closeFile(file);
+}
+
 TEST_F(WindowsOsTest, NamesAreUtf8AndIgnoreCase) {
   write("caf\xc3\xa9.txt", "1");
   write("ARROW.VEK", "1");

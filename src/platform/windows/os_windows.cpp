@@ -68,6 +68,22 @@ bool closeSlot(Handle handle) {
 // The error of the first write to standard output that failed.
 DWORD outputError = 0;
 
+// What lastError returns.
+DWORD lastReason = 0;
+
+// Notes `error` as the reason of the file call under way; returns `result`.
+template <typename Result>
+Result failWith(DWORD error, Result result) {
+  lastReason = error;
+  return result;
+}
+
+// The reason of the system call that just failed.
+template <typename Result>
+Result failed(Result result) {
+  return failWith(GetLastError(), result);
+}
+
 // Text for a console goes through WriteConsoleW, so that names show as typed
 // whatever the console's code page. A UTF-8 sequence that a block cuts waits
 // for its other bytes.
@@ -302,23 +318,27 @@ bool findDevice(const char* pattern, const char* component, FindRecord& record) 
 Handle openForReading(const char* path) {
   // A device or a pipe is never opened: opening one may wait or act.
   if (hostpath::resolve(path, target) != hostpath::Kind::kFile) {
-    return kNoHandle;
+    return failWith(0, kNoHandle);
   }
   const HANDLE file =
       CreateFileW(target, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file != INVALID_HANDLE_VALUE && GetFileType(file) != FILE_TYPE_DISK) {
-    CloseHandle(file);
-    return kNoHandle;
+  if (file == INVALID_HANDLE_VALUE) {
+    return failed(kNoHandle);
   }
-  return toHandle(file);
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    return failWith(0, kNoHandle);  // for a pipe or a device, no reason
+  }
+  const Handle handle = toHandle(file);
+  return failWith(handle == kNoHandle ? ERROR_TOO_MANY_OPEN_FILES : 0, handle);
 }
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
   DWORD count = 0;
   const bool read = ReadFile(systemHandle(handle), buffer, size, &count, nullptr) != 0;
   done = read ? static_cast<std::uint16_t>(count) : 0;
-  return read;
+  return read || failed(false);
 }
 
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
@@ -327,7 +347,7 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
   done = 0;
   if (handle < kFirstFile && isConsole(file)) {
     if (!writeConsole(file, carries[handle - 1], bytes, size)) {
-      return false;
+      return failed(false);
     }
     done = size;
     return true;
@@ -335,10 +355,11 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
   while (done < size) {
     DWORD count = 0;
     if (WriteFile(file, bytes + done, size - done, &count, nullptr) == 0 || count == 0) {
+      const DWORD error = count == 0 && GetLastError() == 0 ? ERROR_WRITE_FAULT : GetLastError();
       if (handle == kStandardOutput && outputError == 0) {
-        outputError = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+        outputError = error;
       }
-      return false;
+      return failWith(error, false);
     }
     done = static_cast<std::uint16_t>(done + count);
   }
@@ -346,7 +367,7 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 }
 
 bool closeFile(Handle handle) {
-  return closeSlot(handle);
+  return closeSlot(handle) || failed(false);
 }
 
 bool pathsNameOneFile(const char* a, const char* b) {
@@ -365,12 +386,13 @@ Handle createTemporaryFile(char* path) {
   char* name = path + std::strlen(path);
   if (temporary.handle != kNoHandle) {
     *name = '\0';
-    return kNoHandle;
+    return failWith(0, kNoHandle);
   }
   static bool handlerInstalled = false;
   if (!handlerInstalled) {
     handlerInstalled = SetConsoleCtrlHandler(removeClosedTemporary, TRUE) != 0;
   }
+  DWORD error = 0;  // none for a path refused, or when every name is taken
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     makeTemporaryName(name, attempt);
     if (hostpath::resolve(path, temporary.path) != hostpath::Kind::kFile) {
@@ -381,39 +403,43 @@ Handle createTemporaryFile(char* path) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       if (!setDeleteOnClose(file, true)) {
+        error = GetLastError();
         CloseHandle(file);
         DeleteFileW(temporary.path);
         break;
       }
       temporary.handle = toHandle(file);
       if (temporary.handle == kNoHandle) {
+        error = ERROR_TOO_MANY_OPEN_FILES;
         break;  // the close deleted it
       }
-      return temporary.handle;
+      return failWith(0, temporary.handle);
     }
-    const DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
+      error = GetLastError();
       break;
     }
   }
   *name = '\0';
-  return kNoHandle;
+  return failWith(error, kNoHandle);
 }
 
 Replacement replaceFile(Handle handle, const char* to) {
   if (!isTemporary(handle)) {
-    return Replacement::kCannotCreate;
+    return failWith(0, Replacement::kCannotCreate);
   }
   const HANDLE file = systemHandle(handle);
   temporary.handle = kNoHandle;
   Replacement result = Replacement::kReplaced;
   Identity made;
-  if (hostpath::resolve(to, target) != hostpath::Kind::kFile || !mayReplace(target)) {
-    result = Replacement::kCannotCreate;
+  if (hostpath::resolve(to, target) != hostpath::Kind::kFile) {
+    result = failWith(0, Replacement::kCannotCreate);
+  } else if (!mayReplace(target)) {
+    result = failWith(ERROR_ACCESS_DENIED, Replacement::kCannotCreate);
   } else if (FlushFileBuffers(file) == 0 || !identify(file, made)) {
-    result = Replacement::kWriteFailed;
+    result = failed(Replacement::kWriteFailed);
   } else if (!setDeleteOnClose(file, false)) {
-    result = Replacement::kCannotCreate;
+    result = failed(Replacement::kCannotCreate);
   }
   // Closed with its data on the disk, the file keeps its name only when it
   // is to replace the target; otherwise the close deletes it.
@@ -421,14 +447,14 @@ Replacement replaceFile(Handle handle, const char* to) {
     InterlockedExchange(&temporaryIsClosed, 1);
   }
   if (!closeSlot(handle) && result == Replacement::kReplaced) {
-    result = Replacement::kWriteFailed;
+    result = failed(Replacement::kWriteFailed);
   }
   // One rename, stored on the disk before it returns: a link named `to` is
   // replaced, never followed.
   if (result == Replacement::kReplaced &&
       MoveFileExW(temporary.path, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
           0) {
-    result = Replacement::kCannotCreate;
+    result = failed(Replacement::kCannotCreate);
   }
   if (result != Replacement::kReplaced) {
     if (InterlockedExchange(&temporaryIsClosed, 0) != 0) {
@@ -442,7 +468,7 @@ Replacement replaceFile(Handle handle, const char* to) {
   // this file.
   Identity named;
   if (!identifyPath(target, false, named) || !(named == made)) {
-    return Replacement::kCannotCreate;
+    return failWith(0, Replacement::kCannotCreate);  // another's file took the name
   }
   return Replacement::kReplaced;
 }
@@ -457,6 +483,28 @@ void discardTemporaryFile(Handle handle) {
 
 bool isTerminal(Handle handle) {
   return isConsole(systemHandle(handle));
+}
+
+int lastError() {
+  return static_cast<int>(lastReason);
+}
+
+const char* errorText(int error) {
+  static wchar_t reason[512];
+  static char text[3 * 512];
+  if (error == 0) {
+    return nullptr;
+  }
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                static_cast<DWORD>(error), 0, reason,
+                                sizeof reason / sizeof reason[0], nullptr);
+  // The system's words end with a full stop and a line end.
+  while (length > 0 && (reason[length - 1] == L'\r' || reason[length - 1] == L'\n' ||
+                        reason[length - 1] == L' ' || reason[length - 1] == L'.')) {
+    --length;
+  }
+  reason[length] = L'\0';
+  return length != 0 && hostpath::toUtf8(reason, text, sizeof text) ? text : nullptr;
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
@@ -511,21 +559,12 @@ unsigned long standardOutputError() {
 }
 
 void tell(const char* program, const char* what, unsigned long error) {
-  static wchar_t reason[512];
-  static char line[1024];
-  DWORD count = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                               error, 0, reason, sizeof reason / sizeof reason[0], nullptr);
-  // The system's text ends with a full stop and a line end.
-  while (count > 0 && (reason[count - 1] == L'\r' || reason[count - 1] == L'\n' ||
-                       reason[count - 1] == L' ' || reason[count - 1] == L'.')) {
-    --count;
-  }
-  reason[count] = L'\0';
-  char text[sizeof line / 2];
-  if (count == 0 || !hostpath::toUtf8(reason, text, sizeof text)) {
-    std::snprintf(text, sizeof text, "error %lu", error);
-  }
-  const int size = std::snprintf(line, sizeof line, "%s: %s: %s\r\n", program, what, text);
+  char line[2048];
+  const char* reason = os::errorText(static_cast<int>(error));
+  const int size =
+      reason != nullptr
+          ? std::snprintf(line, sizeof line, "%s: %s: %s\r\n", program, what, reason)
+          : std::snprintf(line, sizeof line, "%s: %s: error %lu\r\n", program, what, error);
   if (size > 0) {
     const std::size_t length = static_cast<std::size_t>(size) < sizeof line
                                    ? static_cast<std::size_t>(size)
