@@ -173,6 +173,19 @@ TEST_F(WindowsOsTest, AReplacementReplacesALinkAndNotWhatItLeadsTo) {
   EXPECT_FALSE(fs::is_symlink(folder_ / "ARROW.C"));
 }
 
+TEST_F(WindowsOsTest, AReplacementReplacesALinkToAFolderAndNotTheFolder) {
+  fs::create_directory(folder_ / "D");
+  write("D/KEEP.TXT", "kept");
+  if (CreateSymbolicLinkW((folder_ / "ARROW.C").c_str(), (folder_ / "D").c_str(),
+                          SYMBOLIC_LINK_FLAG_DIRECTORY) == 0 ||
+      (GetFileAttributesW((folder_ / "ARROW.C").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    GTEST_SKIP() << "no links to folders that Windows shows as links here";
+  }
+  EXPECT_EQ(replace("ARROW.C", "new"), Replacement::kReplaced);
+  EXPECT_EQ(read("ARROW.C"), "new");
+  EXPECT_EQ(read("D/KEEP.TXT"), "kept");
+}
+
 TEST_F(WindowsOsTest, ReadsOnlyFilesOnADisk) {
   write("ARROW.VEK", "1");
   fs::create_directory(folder_ / "DIR.VEK");

@@ -228,11 +228,18 @@ void makeTemporaryName(char* name, int attempt) {
 // Whether `to` may be replaced: a missing name, a link of any kind (replaced,
 // never followed), or a regular file that may be written. A read-only file
 // is kept, as DOS keeps it, and so is a folder.
-bool mayReplace(const wchar_t* to) {
-  const DWORD attributes = GetFileAttributesW(to);
+bool mayReplace(DWORD attributes) {
   return attributes == INVALID_FILE_ATTRIBUTES ||
          (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
          (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+}
+
+// Whether attributes are a link to a folder's (a junction, or a symbolic link
+// to a folder), which a rename cannot replace: it is removed first, itself
+// and not the folder it leads to.
+bool isFolderLink(DWORD attributes) {
+  constexpr DWORD kFolderLink = FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY;
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kFolderLink) == kFolderLink;
 }
 
 // The target's host path during a replacement.
@@ -432,9 +439,11 @@ Replacement replaceFile(Handle handle, const char* to) {
   temporary.handle = kNoHandle;
   Replacement result = Replacement::kReplaced;
   Identity made;
-  if (hostpath::resolve(to, target) != hostpath::Kind::kFile) {
+  const bool resolved = hostpath::resolve(to, target) == hostpath::Kind::kFile;
+  const DWORD attributes = resolved ? GetFileAttributesW(target) : INVALID_FILE_ATTRIBUTES;
+  if (!resolved) {
     result = failWith(0, Replacement::kCannotCreate);
-  } else if (!mayReplace(target)) {
+  } else if (!mayReplace(attributes)) {
     result = failWith(ERROR_ACCESS_DENIED, Replacement::kCannotCreate);
   } else if (FlushFileBuffers(file) == 0 || !identify(file, made)) {
     result = failed(Replacement::kWriteFailed);
@@ -451,6 +460,10 @@ Replacement replaceFile(Handle handle, const char* to) {
   }
   // One rename, stored on the disk before it returns: a link named `to` is
   // replaced, never followed.
+  if (result == Replacement::kReplaced && isFolderLink(attributes) &&
+      RemoveDirectoryW(target) == 0) {
+    result = failed(Replacement::kCannotCreate);
+  }
   if (result == Replacement::kReplaced &&
       MoveFileExW(temporary.path, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
           0) {
