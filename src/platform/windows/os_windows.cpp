@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "filename/dos_names.h"
+#include "freestanding/ascii.h"
 #include "os/os.h"
 #include "platform/windows/host_path.h"
 #include "platform/windows/host_run.h"
@@ -173,11 +174,11 @@ bool identifyPath(const wchar_t* host, bool follow, Identity& identity) {
   return known;
 }
 
-// The temporary file, while there is one: its handle, its host path, and
-// whether it is still open. While open it is shared with no one and deleted
-// when it is closed, by this program or by the system when the program ends
-// in any way; between its close and its rename a Ctrl-C or a closed console
-// deletes it by its name.
+// The temporary file, while there is one: its handle and its host path.
+// While open it is shared with no one and deleted when it is closed, by this
+// program or by the system when the program ends in any way; once closed to
+// be renamed (temporaryIsClosed), a Ctrl-C or a closed console deletes it by
+// its name until the rename is done.
 struct Temporary {
   Handle handle = kNoHandle;
   hostpath::WidePath path;
@@ -311,8 +312,7 @@ bool findDevice(const char* pattern, const char* component, FindRecord& record) 
       hostpath::resolve(pattern, target) == hostpath::Kind::kDevice) {
     std::size_t i = 0;
     for (; i < kShortNameWidth && component[i] != '\0' && component[i] != '.'; ++i) {
-      const char c = component[i];
-      record.name[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      record.name[i] = upperAscii(component[i]);
     }
     record.name[i] = '\0';
     return true;
