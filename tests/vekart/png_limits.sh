@@ -2,13 +2,17 @@
 # vekart make on hostile PNG images: each is refused with its message at once,
 # in a run held to 256 MiB of address space, and the valid image given with it
 # is still made (status 1). Valid images in every layout make the same cursor
-# file, and a run whose memory runs out says so.
-# usage: png_limits.sh VEKART FAILING_MALLOC EXAMPLES_DIR SANITIZED
+# file, and a run whose memory runs out says so. With EMULATOR, vekart is the
+# Windows program, run under it (Wine) without the address-space limit, which
+# Wine's own reservations exceed, and without the memory fault (FAILING_MALLOC
+# is then -); its lines end with CR LF.
+# usage: png_limits.sh VEKART FAILING_MALLOC EXAMPLES_DIR SANITIZED [EMULATOR]
 set -u
 vekart=$(realpath "$1")
-failing_malloc=$(realpath "$2")
+failing_malloc=$2
 examples=$(realpath "$3")
 sanitized=$4
+emulator=(${5:+"$5"})
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,7 +21,7 @@ python3 "$here/png_fixtures.py" "$work" || exit 1
 # AddressSanitizer reserves far more address space than the limit allows, and
 # takes malloc for its own.
 limit=262144
-[ "$sanitized" = 1 ] && limit=unlimited
+[ "$sanitized" = 1 ] || [ ${#emulator[@]} != 0 ] && limit=unlimited
 
 failed=0
 fail() {
@@ -36,8 +40,11 @@ run() {
     shift
   done
   shift
-  (cd "$dir" && ulimit -v "$limit" && exec env "${settings[@]}" timeout 60 "$vekart" "$@") \
-    2> "$dir/stderr"
+  (cd "$dir" && ulimit -v "$limit" &&
+    exec env "${settings[@]}" timeout 60 "${emulator[@]}" "$vekart" "$@") 2> "$dir/stderr.raw"
+  local status=$?
+  tr -d '\r' < "$dir/stderr.raw" > "$dir/stderr"
+  return "$status"
 }
 
 # expect NAME STATUS MESSAGE: the run in $work/NAME ended with status 1 and
@@ -78,10 +85,10 @@ HUGE|the image is 2147483647 x 2147483647 pixels; it must be 16 x 16, or that sc
 CASES
 
 # libpng's inflate window is the first allocation to fail; text art needs none.
-if [ "$sanitized" != 1 ]; then
+if [ "$sanitized" != 1 ] && [ ${#emulator[@]} = 0 ]; then
   mkdir "$work/memory"
   cp "$valid/PLAIN.PNG" "$examples/ARROW.ART" "$work/memory/"
-  run "$work/memory" "LD_PRELOAD=$failing_malloc" VEK2C_FAIL_MALLOC_FROM=16384 -- \
+  run "$work/memory" "LD_PRELOAD=$(realpath "$failing_malloc")" VEK2C_FAIL_MALLOC_FROM=16384 -- \
     make PLAIN.PNG ARROW.ART
   expect memory $? "PLAIN.PNG: there is not enough memory to read the PNG image."
   cmp -s "$work/memory/ARROW.VEK" "$examples/ARROW.VEK" || fail "memory: ARROW.VEK not made"

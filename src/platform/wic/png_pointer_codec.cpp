@@ -169,34 +169,166 @@ bool readHotSpotChunk(const unsigned char* type, const unsigned char* data, std:
   return true;
 }
 
-// Walks the chunks of the PNG file bytes[0, size) for the first Hotspot text.
-// Returns false when the chunks do not fit the file.
-bool findHotSpotText(const unsigned char* bytes, std::size_t size, HotSpotFound& hotSpot) {
-  if (size < kHeaderEnd || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) {
-    return false;
+// Whether the file bytes[0, size) begins as a PNG file: the signature, then
+// the header chunk.
+bool isPng(const unsigned char* bytes, std::size_t size) {
+  return size >= kHeaderEnd && std::memcmp(bytes, kSignature, sizeof kSignature) == 0 &&
+         bigEndian(bytes + sizeof kSignature) == 13 &&
+         std::memcmp(bytes + sizeof kSignature + 4, "IHDR", 4) == 0;
+}
+
+// The width and the height in the header chunk of a PNG file.
+std::uint32_t imageWidth(const unsigned char* bytes) {
+  return bigEndian(bytes + sizeof kSignature + 8);
+}
+
+std::uint32_t imageHeight(const unsigned char* bytes) {
+  return bigEndian(bytes + sizeof kSignature + 12);
+}
+
+// The bytes the image data of a header inflate to: a filter byte and the
+// packed samples of each row, over the seven passes when interlaced; 0 for a
+// colour type or a depth that PNG does not have.
+std::uint64_t rawImageSize(const unsigned char* header) {
+  const std::uint64_t width = bigEndian(header);
+  const std::uint64_t height = bigEndian(header + 4);
+  const unsigned depth = header[8];
+  const unsigned colour = header[9];
+  constexpr unsigned kChannelsOf[7] = {1, 0, 3, 1, 2, 0, 4};  // by colour type
+  const unsigned channels = colour < 7 ? kChannelsOf[colour] : 0;
+  if (channels == 0 || depth == 0 || depth > 16 || (depth & (depth - 1)) != 0) {
+    return 0;
   }
+  const auto bytes = [&](std::uint64_t columns, std::uint64_t rows) {
+    return columns == 0 ? 0 : rows * (1 + (columns * depth * channels + 7) / 8);
+  };
+  if (header[12] == 0) {
+    return bytes(width, height);
+  }
+  // Adam7: the first column and row of each pass, and the steps between them.
+  constexpr unsigned kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  std::uint64_t total = 0;
+  for (const auto& pass : kPasses) {
+    const std::uint64_t columns = width > pass[0] ? (width - pass[0] + pass[2] - 1) / pass[2] : 0;
+    const std::uint64_t rows = height > pass[1] ? (height - pass[1] + pass[3] - 1) / pass[3] : 0;
+    total += bytes(columns, rows);
+  }
+  return total;
+}
+
+// The image data that may come past the rows: far more than the end of the
+// compressed stream (its last block's end and check value) takes; image data
+// that go on are inflated no further than this.
+constexpr std::uint64_t kTrailLimit = 1024;
+
+// Inflates the image data chunk by chunk, only to count what they hold: no
+// more than the header's rows and a short trail, so that the Windows Imaging
+// Component never spends the time image data that go on would take.
+class ImageDataCount {
+ public:
+  ImageDataCount() { started_ = inflateInit(&stream_) == Z_OK; }
+  ~ImageDataCount() {
+    if (started_) {
+      inflateEnd(&stream_);
+    }
+  }
+  ImageDataCount(const ImageDataCount&) = delete;
+  ImageDataCount& operator=(const ImageDataCount&) = delete;
+
+  // Takes one chunk; returns false once the data hold more than `raw` bytes
+  // and the trail.
+  bool take(const unsigned char* data, std::uint32_t length, std::uint64_t raw) {
+    if (ended_) {
+      trail_ += length;
+      return trail_ <= kTrailLimit;
+    }
+    stream_.next_in = const_cast<unsigned char*>(data);
+    stream_.avail_in = length;
+    while (started_ && stream_.avail_in != 0) {
+      stream_.next_out = scratch_;
+      stream_.avail_out = sizeof scratch_;
+      const int result = inflate(&stream_, Z_NO_FLUSH);
+      inflated_ += sizeof scratch_ - stream_.avail_out;
+      if (inflated_ > raw + kTrailLimit) {
+        return false;
+      }
+      if (result == Z_STREAM_END) {
+        ended_ = true;
+        trail_ = stream_.avail_in;
+        return trail_ <= kTrailLimit;
+      }
+      if (result != Z_OK) {
+        return true;  // damaged: the decoder says so
+      }
+    }
+    return true;
+  }
+
+ private:
+  z_stream stream_ = {};
+  bool started_ = false;
+  bool ended_ = false;
+  std::uint64_t inflated_ = 0;
+  std::uint64_t trail_ = 0;
+  unsigned char scratch_[1 << 15];
+};
+
+// What the chunks of a PNG file hold besides what the decoder reads.
+enum class Chunks : std::uint8_t { kRead, kDamaged, kTooMuchImageData, kChunkTooLarge };
+
+// The largest chunk other than image data, far above any palette and any
+// text a pointer's image carries.
+constexpr std::uint32_t kChunkLimit = std::uint32_t{64} << 10;
+
+bool isChunkName(const unsigned char* type) {
+  for (int i = 0; i < 4; ++i) {
+    const int letter = type[i] | 0x20;
+    if (letter < 'a' || letter > 'z') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Walks the chunks of the PNG file bytes[0, size), which begins with the
+// signature and the header chunk (isPng): the first Hotspot text, image data
+// no larger than the header's size takes, no other chunk larger than
+// kChunkLimit (`large` then names it).
+Chunks readChunks(const unsigned char* bytes, std::size_t size, HotSpotFound& hotSpot,
+                  char (&large)[5]) {
+  const std::uint64_t raw = rawImageSize(bytes + sizeof kSignature + 8);  // the header's data
+  ImageDataCount imageData;
   std::size_t at = sizeof kSignature;
   while (size - at >= 12) {
     const std::uint32_t length = bigEndian(bytes + at);
     const unsigned char* type = bytes + at + 4;
+    if (length > kChunkLimit && std::memcmp(type, "IDAT", 4) != 0 && isChunkName(type)) {
+      std::memcpy(large, type, 4);
+      large[4] = '\0';
+      return Chunks::kChunkTooLarge;
+    }
     if (length > size - at - 12) {
-      return false;
+      return Chunks::kDamaged;
     }
     const bool isText = std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
                         std::memcmp(type, "iTXt", 4) == 0;
     if (isText && !hotSpot.found && crc32(0, type, length + 4) == bigEndian(type + 4 + length)) {
       readHotSpotChunk(type, type + 4, length, hotSpot);
     }
+    if (std::memcmp(type, "IDAT", 4) == 0 && !imageData.take(type + 4, length, raw)) {
+      return Chunks::kTooMuchImageData;
+    }
     if (std::memcmp(type, "IEND", 4) == 0) {
-      return true;
+      return Chunks::kRead;
     }
     at += 12 + std::size_t{length};
   }
-  return false;
+  return Chunks::kDamaged;
 }
 
 // Decodes the image through the Windows Imaging Component, a row at a time
-// to the reader.
+// to the reader, which was begun at the header's size.
 bool decodePixels(const unsigned char* bytes, std::size_t size, ImagePointerReader& reader,
                   Problem& problem) {
   IWICImagingFactory* imaging = factory();
@@ -215,8 +347,8 @@ bool decodePixels(const unsigned char* bytes, std::size_t size, ImagePointerRead
       FAILED(decoder->GetFrame(0, frame.out())) || FAILED(frame->GetSize(&width, &height))) {
     return problem.set("%s", kDamaged);
   }
-  if (!reader.begin(width, height)) {
-    return problem.set("%s", reader.problem());
+  if (width != imageWidth(bytes) || height != imageHeight(bytes)) {
+    return problem.set("%s", kDamaged);
   }
   Owned<IWICBitmapSource> rgba;
   const UINT stride = width * kChannels;
@@ -237,8 +369,28 @@ bool readFrom(const unsigned char* bytes, std::size_t size, CursorValues& values
               bool& hotSpotFound, Problem& problem) {
   HotSpotFound hotSpot;
   ImagePointerReader reader(values);
-  if (!findHotSpotText(bytes, size, hotSpot)) {
+  if (!isPng(bytes, size)) {
     return problem.set("%s", kDamaged);
+  }
+  // A size no pointer has is refused before any image data is read.
+  if (!reader.begin(imageWidth(bytes), imageHeight(bytes))) {
+    return problem.set("%s", reader.problem());
+  }
+  char large[5];
+  switch (readChunks(bytes, size, hotSpot, large)) {
+    case Chunks::kRead:
+      break;
+    case Chunks::kDamaged:
+      return problem.set("%s", kDamaged);
+    case Chunks::kTooMuchImageData:
+      return problem.set(
+          "the PNG image holds more image data than its %lu x %lu pixels take; save the image anew",
+          imageWidth(bytes), imageHeight(bytes));
+    case Chunks::kChunkTooLarge:
+      return problem.set(
+          "the PNG image's %s chunk is larger than %lu bytes, too large for a pointer; save the "
+          "image without it",
+          large, kChunkLimit);
   }
   if (!decodePixels(bytes, size, reader, problem)) {
     return false;
