@@ -8,7 +8,8 @@
 
 # Windows 7 and later: the calls of the os services.
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601)
-# Unused code and data stay out of the programs.
+# Unused code stays out of the programs. Not -fdata-sections: MinGW's linker
+# would then store the zero-filled buffers in the files.
 add_compile_options(-ffunction-sections)
 add_link_options(LINKER:--gc-sections)
 
