@@ -9,6 +9,7 @@
 
 #include "pointer/cursor_values.h"
 #include "pointer/image_pointer_reader.h"
+#include "textio/format.h"
 
 // The largest PNG file a pointer is read from: room for the most image data a
 // pointer's image can take, 1024 x 1024 pixels of 16-bit RGBA stored
@@ -23,6 +24,28 @@ constexpr char kHotSpotKeyword[] = "Hotspot";
 // kHotSpotMax; and the note on an image without one.
 constexpr char kHotSpotTextRule[] = "the Hotspot text must be X,Y, each from %d to %d";
 constexpr char kNoHotSpotTextNote[] = "no Hotspot text; the hot spot is 0,0.";
+
+// Where a codec's read puts the reason it failed: the caller's buffer, printed
+// as print prints.
+class PngProblem {
+ public:
+  PngProblem(char* text, std::size_t size) : text_(text), size_(size) {}
+
+  // Puts the reason; returns false, the result of a failure.
+  template <typename... Args>
+  bool set(const char* format, Args... args) {
+    PrintedText(text_, size_).print(format, args...);
+    isSet_ = true;
+    return false;
+  }
+
+  bool isSet() const { return isSet_; }
+
+ private:
+  char* text_;
+  std::size_t size_;
+  bool isSet_ = false;
+};
 
 struct PngCodec {
   // Reads the pointer drawn in a PNG image, its hot spot from its Hotspot text

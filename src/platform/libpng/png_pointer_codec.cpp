@@ -77,25 +77,7 @@ void release(png_structp, png_voidp block) {
   std::free(block);
 }
 
-class Problem {
- public:
-  Problem(char* text, std::size_t size) : text_(text), size_(size) {}
-
-  // Puts the reason, printed as print does; returns false, the result of a failure.
-  template <typename... Args>
-  bool set(const char* format, Args... args) {
-    PrintedText(text_, size_).print(format, args...);
-    isSet_ = true;
-    return false;
-  }
-
-  bool isSet() const { return isSet_; }
-
- private:
-  char* text_;
-  std::size_t size_;
-  bool isSet_ = false;
-};
+using Problem = PngProblem;
 
 // Where the image's bytes come from, and what reading them has shown so far.
 struct Source {

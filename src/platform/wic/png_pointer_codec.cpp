@@ -28,21 +28,7 @@ unsigned char file[kLargestPngFile + 1];
 // a pointer can be.
 BYTE pixels[std::size_t{kLargestImageSide} * kLargestImageSide * kChannels];
 
-class Problem {
- public:
-  Problem(char* text, std::size_t size) : text_(text), size_(size) {}
-
-  // Puts the reason, printed as print does; returns false, the result of a failure.
-  template <typename... Args>
-  bool set(const char* format, Args... args) {
-    PrintedText(text_, size_).print(format, args...);
-    return false;
-  }
-
- private:
-  char* text_;
-  std::size_t size_;
-};
+using Problem = PngProblem;
 
 constexpr char kDamaged[] = "the PNG image is damaged";
 
