@@ -6,6 +6,9 @@
 
 #include "filename/short_name.h"
 
+#include "freestanding/copy_bytes.h"
+#include "os/os.h"
+
 namespace dosnames {
 
 // A pattern's name and extension as the fields of an 8.3 name, blank padded,
@@ -18,6 +21,29 @@ struct ShortPattern {
 // Compiles the final component of a search pattern. Returns false when it
 // holds more than one dot, which no 8.3 name can match.
 bool compilePattern(const char* component, ShortPattern& pattern);
+
+// The state of a search that a host emulates, kept in the DOS find record's
+// reserved bytes between calls: the host's own search, then the pattern.
+template <typename HostSearch>
+struct EmulatedSearch {
+  HostSearch search;
+  ShortPattern pattern;
+
+  static EmulatedSearch load(const os::FindRecord& record) {
+    EmulatedSearch state;
+    copyBytes(&state.search, record.reserved, sizeof state.search);
+    copyBytes(&state.pattern, record.reserved + sizeof state.search, sizeof state.pattern);
+    return state;
+  }
+
+  void store(os::FindRecord& record) const {
+    copyBytes(record.reserved, &search, sizeof search);
+    copyBytes(record.reserved + sizeof search, &pattern, sizeof pattern);
+  }
+
+  static_assert(sizeof(HostSearch) + sizeof(ShortPattern) <= sizeof(os::FindRecord::reserved),
+                "the search state must fit the DOS reserved area");
+};
 
 // '?' matches any character or a padding blank; letters match either case.
 // Only valid short names match.

@@ -169,29 +169,8 @@ class FolderOf {
   const char* name_;
 };
 
-// The search state kept in FindRecord::reserved between calls: the open
-// directory, then the compiled pattern.
-struct SearchState {
-  DIR* directory;
-  dosnames::ShortPattern pattern;
-};
-
-constexpr std::size_t kPatternOffset = sizeof(DIR*);
-
-static_assert(kPatternOffset + sizeof(dosnames::ShortPattern) <= sizeof(FindRecord::reserved),
-              "the search state must fit the DOS reserved area");
-
-SearchState loadState(const FindRecord& record) {
-  SearchState state;
-  std::memcpy(&state.directory, record.reserved, sizeof state.directory);
-  std::memcpy(&state.pattern, record.reserved + kPatternOffset, sizeof state.pattern);
-  return state;
-}
-
-void storeState(FindRecord& record, const SearchState& state) {
-  std::memcpy(record.reserved, &state.directory, sizeof state.directory);
-  std::memcpy(record.reserved + kPatternOffset, &state.pattern, sizeof state.pattern);
-}
+// The open directory of a search, and its pattern, between calls.
+using SearchState = dosnames::EmulatedSearch<DIR*>;
 
 bool isRegularFile(DIR* directory, const dirent& entry) {
   if (entry.d_type == DT_REG) {
@@ -206,20 +185,20 @@ bool isRegularFile(DIR* directory, const dirent& entry) {
 
 // Reads on to the next match; at the end closes the directory.
 bool searchOn(FindRecord& record) {
-  SearchState state = loadState(record);
-  if (state.directory == nullptr) {
+  SearchState state = SearchState::load(record);
+  if (state.search == nullptr) {
     return false;
   }
-  while (const dirent* entry = calls.readdir(state.directory)) {
+  while (const dirent* entry = calls.readdir(state.search)) {
     if (dosnames::matchesPattern(state.pattern, entry->d_name) &&
-        isRegularFile(state.directory, *entry)) {
+        isRegularFile(state.search, *entry)) {
       std::strcpy(record.name, entry->d_name);  // a valid 8.3 name fits
       return true;
     }
   }
-  calls.closedir(state.directory);
-  state.directory = nullptr;
-  storeState(record, state);
+  calls.closedir(state.search);
+  state.search = nullptr;
+  state.store(record);
   return false;
 }
 
@@ -508,7 +487,7 @@ const char* errorText(int error) {
 }
 
 bool findFirst(const char* pattern, FindRecord& record) {
-  storeState(record, SearchState{});  // nothing open until the directory is
+  SearchState{}.store(record);  // nothing open until the directory is
   hostpath::HostPath host;
   if (!hostpath::resolve(pattern, host)) {
     return false;
@@ -521,11 +500,11 @@ bool findFirst(const char* pattern, FindRecord& record) {
   }
   *component = '\0';
   const FolderOf in(host);
-  state.directory = in.fd() < 0 ? nullptr : syscalls::openDirectory(in.fd(), ".");
-  if (state.directory == nullptr) {
+  state.search = in.fd() < 0 ? nullptr : syscalls::openDirectory(in.fd(), ".");
+  if (state.search == nullptr) {
     return false;
   }
-  storeState(record, state);
+  state.store(record);
   return searchOn(record);
 }
 
@@ -534,11 +513,11 @@ bool findNext(FindRecord& record) {
 }
 
 void findClose(FindRecord& record) {
-  SearchState state = loadState(record);
-  if (state.directory != nullptr) {
-    calls.closedir(state.directory);
-    state.directory = nullptr;
-    storeState(record, state);
+  SearchState state = SearchState::load(record);
+  if (state.search != nullptr) {
+    calls.closedir(state.search);
+    state.search = nullptr;
+    state.store(record);
   }
 }
 

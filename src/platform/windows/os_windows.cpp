@@ -246,29 +246,8 @@ bool isFolderLink(DWORD attributes) {
 // The target's host path during a replacement.
 hostpath::WidePath target;
 
-// The search state kept in FindRecord::reserved between calls: the open
-// search, then the compiled pattern.
-struct SearchState {
-  HANDLE search;
-  dosnames::ShortPattern pattern;
-};
-
-constexpr std::size_t kPatternOffset = sizeof(HANDLE);
-
-static_assert(kPatternOffset + sizeof(dosnames::ShortPattern) <= sizeof(FindRecord::reserved),
-              "the search state must fit the DOS reserved area");
-
-SearchState loadState(const FindRecord& record) {
-  SearchState state;
-  std::memcpy(&state.search, record.reserved, sizeof state.search);
-  std::memcpy(&state.pattern, record.reserved + kPatternOffset, sizeof state.pattern);
-  return state;
-}
-
-void storeState(FindRecord& record, const SearchState& state) {
-  std::memcpy(record.reserved, &state.search, sizeof state.search);
-  std::memcpy(record.reserved + kPatternOffset, &state.pattern, sizeof state.pattern);
-}
+// The open search, and its pattern, between calls.
+using SearchState = dosnames::EmulatedSearch<HANDLE>;
 
 // The entry a search found last, and its name in UTF-8 (at most three bytes a unit).
 WIN32_FIND_DATAW found;
@@ -286,7 +265,7 @@ bool searchOn(FindRecord& record, SearchState& state) {
   } while (FindNextFileW(state.search, &found) != 0);
   FindClose(state.search);
   state.search = nullptr;
-  storeState(record, state);
+  state.store(record);
   return false;
 }
 
@@ -522,7 +501,7 @@ const char* errorText(int error) {
 
 bool findFirst(const char* pattern, FindRecord& record) {
   SearchState state = {};
-  storeState(record, state);  // nothing open until the search is
+  state.store(record);  // nothing open until the search is
   const std::size_t start = finalComponentStart(pattern);
   const char* component = pattern + start;
   if (start + 2 > sizeof searchPath || !dosnames::compilePattern(component, state.pattern)) {
@@ -541,12 +520,12 @@ bool findFirst(const char* pattern, FindRecord& record) {
   if (state.search == INVALID_HANDLE_VALUE) {
     return false;
   }
-  storeState(record, state);
+  state.store(record);
   return searchOn(record, state);
 }
 
 bool findNext(FindRecord& record) {
-  SearchState state = loadState(record);
+  SearchState state = SearchState::load(record);
   if (state.search == nullptr || FindNextFileW(state.search, &found) == 0) {
     findClose(record);
     return false;
@@ -555,11 +534,11 @@ bool findNext(FindRecord& record) {
 }
 
 void findClose(FindRecord& record) {
-  SearchState state = loadState(record);
+  SearchState state = SearchState::load(record);
   if (state.search != nullptr) {
     FindClose(state.search);
     state.search = nullptr;
-    storeState(record, state);
+    state.store(record);
   }
 }
 
