@@ -366,7 +366,7 @@ void flushMemory(png_structp) {}
 // the least scale whose blocks make runs for deflate's RLE strategy; and a
 // window of 16 KiB and memory level 5, some 80 KiB, little enough to be
 // reused from one image to the next without new pages.
-constexpr std::uint16_t kLeastRunScale = 4;
+constexpr std::uint16_t kLeastRunScale = 6;
 constexpr int kDeflateMemoryLevel = 5;
 constexpr int kDeflateWindowBits = 14;
 
@@ -409,21 +409,27 @@ const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_text(png, info, &text, 1);
   // A pointer's image is square blocks of one colour, `scale` pixels wide.
-  // From 4 pixels on, the Paeth filter leaves runs of zeros within the blocks,
+  // From 6 pixels on, the Paeth filter leaves runs of zeros within the blocks,
   // all that deflate's RLE strategy looks for, which finds them in a fraction
   // of the time of its usual search. Smaller blocks make runs too short for
   // that; unfiltered rows then let deflate's usual search find the pixels and
   // rows that repeat, faster and into smaller files than libpng's own choice.
-  if (scale >= kLeastRunScale) {
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+  const bool runs = scale >= kLeastRunScale;
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, runs ? PNG_FILTER_PAETH : PNG_FILTER_NONE);
+  if (runs) {
     png_set_compression_strategy(png, Z_RLE);
-  } else {
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   }
   png_set_compression_mem_level(png, kDeflateMemoryLevel);
   png_set_compression_window_bits(png, kDeflateWindowBits);
   png_write_info(png, info);
-  png_write_image(png, rows);
+  for (png_uint_32 y = 0; y < side; ++y) {
+    // A row that repeats the one above is all zeros with the Up filter too,
+    // which costs a fraction of Paeth's.
+    if (runs) {
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, y % scale == 0 ? PNG_FILTER_PAETH : PNG_FILTER_UP);
+    }
+    png_write_row(png, rows[y]);
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   size = encoded.size;
