@@ -1,5 +1,6 @@
 #include "cli/cursor_search.h"
 
+#include "convert/input_precedence.h"
 #include "filename/file_name_parts.h"
 #include "os/os.h"
 #include "textio/format.h"
@@ -13,6 +14,7 @@ int forEachCursorFile(const char* argument, TextWriter& report, const char* noMa
   mergePath(parts, path);
 
   os::FindRecord record;
+  beginInputSearch();
   if (!isNameablePath(argument) || !os::findFirst(path, record)) {
     print(report, noMatch, path);
     return 1;

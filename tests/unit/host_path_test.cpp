@@ -42,6 +42,8 @@ class HostPathTest : public testing::Test {
     }
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
+  // Each test is a run of its own.
+  void SetUp() override { hostpath::forgetDirectories(); }
 };
 
 struct ResolveCase {
@@ -101,10 +103,14 @@ TEST_F(HostPathTest, RelativePathsStartAtTheWorkingDirectory) {
   fs::current_path(before);
 }
 
-TEST_F(HostPathTest, AFolderThatAppearsAsTypedIsUsed) {
+// A run keeps the folder it found first, though one spelled as typed appears
+// later; the next run takes that one.
+TEST_F(HostPathTest, AFolderIsFoundOncePerRun) {
   fs::create_directories(root + "/later/one");
   EXPECT_EQ(resolveInTree("LATER/ONE/x"), "later/one/x");
   fs::create_directories(root + "/LATER/ONE");
+  EXPECT_EQ(resolveInTree("LATER/ONE/y"), "later/one/y");
+  hostpath::forgetDirectories();
   EXPECT_EQ(resolveInTree("LATER/ONE/x"), "LATER/ONE/x");
 }
 

@@ -45,7 +45,7 @@ test('a saved PNG has the pixels and the Hotspot chunk of vekart png, and opens 
   const page = await openWorkbench();
   await page.fill('#art', SAMPLE_ART);
   const expected = await art(page);
-  for (const scale of [1, 3]) {
+  for (const scale of [1, 3, 8]) {
     await page.fill('#name', 'SAMPLE');
     await page.fill('#scale', String(scale));
     const png = await saveFile(page, '#save-png');
@@ -75,6 +75,14 @@ test('a saved PNG has the pixels and the Hotspot chunk of vekart png, and opens 
     assert.equal(await message(page), '');
     assert.equal(await art(page), expected);
     assert.equal(await page.inputValue('#name'), `SAMPLE${scale}`);
+
+    // vekart's own image opens as well.
+    const madePath = join(scratch, `MADE${scale}.PNG`);
+    writeFileSync(madePath, made);
+    await page.click('#clear');
+    await openFile(page, madePath);
+    assert.equal(await message(page), '');
+    assert.equal(await art(page), expected);
   }
   assert.equal(await page.getAttribute('#scale', 'max'), '64');
   await page.fill('#scale', '65');

@@ -18,6 +18,11 @@ constexpr std::size_t kExaminedLimit = 80;
 // services do.
 constexpr bool kLongPathsAreCut = true;
 
+// The bytes of the fixed summary of a directory's names that the rule of one
+// output per name keeps for a search (convert/input_precedence.cpp), a power
+// of two. A DOS search reports names in upper case, which never need it.
+constexpr std::size_t kNameSummaryBytes = 256;
+
 // Lines on the console end as DOS text, as in files.
 constexpr LineEnd kConsoleLineEnd = LineEnd::kCrLf;
 

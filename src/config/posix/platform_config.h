@@ -31,6 +31,11 @@ constexpr bool kLongPathsAreCut = false;
 // The directory component is never cut.
 constexpr std::size_t kDirLimit = kExaminedLimit;
 
+// The bytes of the fixed summary of a directory's names that the rule of one
+// output per name keeps for a search (convert/input_precedence.cpp), a power
+// of two: enough that, of 100,000 names, few seem to be there that are not.
+constexpr std::size_t kNameSummaryBytes = std::size_t{64} << 10;
+
 // Lines on the console end as POSIX tools expect them; files stay DOS text.
 constexpr LineEnd kConsoleLineEnd = LineEnd::kLf;
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -343,14 +344,29 @@ void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
 
 void flushMemory(png_structp) {}
 
+// The settings of the images written, chosen by measurement (docs/speed.md):
+// the least scale whose blocks make runs for deflate's RLE strategy; and a
+// window of 16 KiB and memory level 5, some 80 KiB, little enough to be
+// reused from one image to the next without new pages.
+constexpr std::uint16_t kLeastRunScale = 6;
+constexpr int kDeflateMemoryLevel = 5;
+constexpr int kDeflateWindowBits = 14;
+
 const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std::size_t& size) {
   const png_uint_32 side = kPointerSide * scale;
   layOutRows(side, side);
-  for (png_uint_32 y = 0; y < side; ++y) {
-    for (png_uint_32 x = 0; x < side; ++x) {
-      const PixelKind kind = pixelAt(values, static_cast<std::uint16_t>(x / scale),
-                                     static_cast<std::uint16_t>(y / scale));
-      std::memcpy(rows[y] + x * kChannels, &kKindColours[static_cast<int>(kind)], kChannels);
+  // Each row of the pointer makes one row of the image, copied to the
+  // `scale` - 1 rows below it.
+  for (std::uint16_t y = 0; y < kPointerSide; ++y) {
+    png_bytep row = rows[y * scale];
+    for (std::uint16_t x = 0; x < kPointerSide; ++x) {
+      const Rgba& colour = kKindColours[static_cast<int>(pixelAt(values, x, y))];
+      for (std::uint16_t i = 0; i < scale; ++i, row += kChannels) {
+        std::memcpy(row, &colour, kChannels);
+      }
+    }
+    for (std::uint16_t i = 1; i < scale; ++i) {
+      std::memcpy(rows[y * scale + i], rows[y * scale], side * kChannels);
     }
   }
   char hotSpot[16];
@@ -374,8 +390,28 @@ const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std
   png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_text(png, info, &text, 1);
+  // A pointer's image is square blocks of one colour, `scale` pixels wide.
+  // From 6 pixels on, the Paeth filter leaves runs of zeros within the blocks,
+  // all that deflate's RLE strategy looks for, which finds them in a fraction
+  // of the time of its usual search. Smaller blocks make runs too short for
+  // that; unfiltered rows then let deflate's usual search find the pixels and
+  // rows that repeat, faster and into smaller files than libpng's own choice.
+  const bool runs = scale >= kLeastRunScale;
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, runs ? PNG_FILTER_PAETH : PNG_FILTER_NONE);
+  if (runs) {
+    png_set_compression_strategy(png, Z_RLE);
+  }
+  png_set_compression_mem_level(png, kDeflateMemoryLevel);
+  png_set_compression_window_bits(png, kDeflateWindowBits);
   png_write_info(png, info);
-  png_write_image(png, rows);
+  for (png_uint_32 y = 0; y < side; ++y) {
+    // A row that repeats the one above is all zeros with the Up filter too,
+    // which costs a fraction of Paeth's.
+    if (runs) {
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, y % scale == 0 ? PNG_FILTER_PAETH : PNG_FILTER_UP);
+    }
+    png_write_row(png, rows[y]);
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   size = encoded.size;

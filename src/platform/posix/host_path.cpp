@@ -92,8 +92,8 @@ bool findDirectories(HostPath& host, std::size_t dirEnd) {
   return true;
 }
 
-// The directory part of the last path that needed case-blind lookups, as typed
-// and as found: the files of one search then cost no further lookups.
+// The directory part of the last path resolved, as typed and as found: the
+// files of one run's folder cost no further lookups.
 struct FoundDirectory {
   HostPath typed;
   HostPath found;
@@ -118,8 +118,7 @@ bool resolve(const char* path, HostPath& host) {
       dirEnd = i + 1;
     }
   }
-  // With its final '/', the directory exists as typed only as a directory.
-  if (dirEnd == 0 || existsUpTo(host, dirEnd, 0)) {
+  if (dirEnd == 0) {
     return true;
   }
   if (lastFound.length == dirEnd && std::memcmp(lastFound.typed, host, dirEnd) == 0) {
@@ -128,12 +127,17 @@ bool resolve(const char* path, HostPath& host) {
   }
   std::memcpy(lastFound.typed, host, dirEnd);
   lastFound.length = 0;
-  if (!findDirectories(host, dirEnd)) {
+  // With its final '/', the directory exists as typed only as a directory.
+  if (!existsUpTo(host, dirEnd, 0) && !findDirectories(host, dirEnd)) {
     return false;
   }
   std::memcpy(lastFound.found, host, dirEnd);
   lastFound.length = dirEnd;
   return true;
+}
+
+void forgetDirectories() {
+  lastFound.length = 0;
 }
 
 }  // namespace hostpath

@@ -21,8 +21,14 @@ using HostPath = char[kStorage];
 // "." and ".." stay as they are, and so does the final component. Fails for a
 // path with a drive (none exists here), for one longer than the host takes,
 // and when a directory component is missing or only several case variants of
-// it exist.
+// it exist. The answer for the last directory is kept until
+// forgetDirectories, at the end of a run: the other paths of the run in that
+// folder take it without a lookup, and so keep to it though the folders are
+// renamed or made meanwhile.
 bool resolve(const char* path, HostPath& host);
+
+// A new run begins: directories are looked up again.
+void forgetDirectories();
 
 }  // namespace hostpath
 

@@ -7,9 +7,10 @@ namespace hostrun {
 
 // Ends a run of `program` that ended with `status`: stores on the disk the
 // names the run gave in its folders (each file's data was stored before it
-// took its name) and closes them. Returns `status`, or 1 after a line on
-// standard error when a folder could not be stored. The next run begins with
-// no errors.
+// took its name) and closes them, and forgets the folders its paths led to.
+// Returns `status`, or 1 after a line on standard error when a folder could
+// not be stored. The next run begins with no errors and looks its folders up
+// anew.
 int endRun(const char* program, int status);
 
 // The errno of the run's first write to standard output that failed; 0 while

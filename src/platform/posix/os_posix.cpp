@@ -527,6 +527,7 @@ namespace hostrun {
 
 int endRun(const char* program, int status) {
   os::closeFolder();
+  hostpath::forgetDirectories();
   const int error = os::folderError;
   os::folderError = 0;
   os::outputError = 0;
