@@ -20,6 +20,11 @@ constexpr bool kLongPathsAreCut = false;
 // The directory component is never cut.
 constexpr std::size_t kDirLimit = kExaminedLimit;
 
+// The bytes of the fixed summary of a directory's names that the rule of one
+// output per name keeps for a search (convert/input_precedence.cpp), a power
+// of two. Windows names ignore case, so one spelling is all a folder holds.
+constexpr std::size_t kNameSummaryBytes = 256;
+
 // Lines on the console end as DOS text, as in files and as the Windows
 // console expects them.
 constexpr LineEnd kConsoleLineEnd = LineEnd::kCrLf;
