@@ -27,10 +27,10 @@ bool isOtherReadableFile(const char* spelling, const char* path) {
 }
 
 // The names of one directory's files with one extension, in any case, read
-// once per search and kept in a fixed number of bits: each name with an upper
-// case letter in its extension (every spelling that can go first has one) sets
-// kProbes of them. A name whose bits are not all set is certainly not among
-// them; one whose bits are is opened, as it may be.
+// once per search and kept in a fixed number of bits: each name with an
+// upper-case letter in its extension (every spelling that can go first has
+// one) sets kProbes of them. A name whose bits are not all set is certainly
+// not among them; one whose bits are is opened, as it may be.
 constexpr std::uint32_t kSummaryBits = std::uint32_t{platform::kNameSummaryBytes} * 8;
 constexpr int kProbes = 4;
 static_assert((kSummaryBits & (kSummaryBits - 1)) == 0, "the summary's bits are a power of two");
@@ -44,41 +44,28 @@ struct NameSummary {
 
 NameSummary summary;
 
-// The two hashes of `name` from which its bits are taken (FNV-1a, then a
-// mix of it, odd).
-void hashesOf(const char* name, std::uint32_t& first, std::uint32_t& step) {
+// Whether the bits of `name` were all set; with `add`, sets them. They are
+// taken from two hashes of it: FNV-1a, and a mix of that, odd, as the step.
+bool probeName(const char* name, bool add) {
   std::uint32_t hash = 2166136261u;
   for (; *name != '\0'; ++name) {
     hash = (hash ^ static_cast<unsigned char>(*name)) * 16777619u;
   }
-  first = hash;
+  std::uint32_t bit = hash;
   hash ^= hash >> 15;
   hash *= 0x2c1b3c6du;
   hash ^= hash >> 12;
-  step = hash | 1;
-}
-
-void addName(const char* name) {
-  std::uint32_t bit;
-  std::uint32_t step;
-  hashesOf(name, bit, step);
+  const std::uint32_t step = hash | 1;
+  bool held = true;
   for (int i = 0; i < kProbes; ++i, bit += step) {
-    bit &= kSummaryBits - 1;
-    summary.bits[bit >> 3] = static_cast<std::uint8_t>(summary.bits[bit >> 3] | 1u << (bit & 7));
-  }
-}
-
-bool mayHoldName(const char* name) {
-  std::uint32_t bit;
-  std::uint32_t step;
-  hashesOf(name, bit, step);
-  for (int i = 0; i < kProbes; ++i, bit += step) {
-    bit &= kSummaryBits - 1;
-    if ((summary.bits[bit >> 3] & 1u << (bit & 7)) == 0) {
-      return false;
+    std::uint8_t& byte = summary.bits[(bit & (kSummaryBits - 1)) >> 3];
+    const auto mask = static_cast<std::uint8_t>(1u << (bit & 7));
+    held = held && (byte & mask) != 0;
+    if (add) {
+      byte = static_cast<std::uint8_t>(byte | mask);
     }
   }
-  return true;
+  return held;
 }
 
 bool hasUpperCaseExtension(const char* name) {
@@ -141,7 +128,7 @@ bool summarise(const char* path) {
   os::FindRecord record;
   for (bool found = os::findFirst(pattern, record); found; found = os::findNext(record)) {
     if (hasUpperCaseExtension(record.name)) {
-      addName(record.name);
+      probeName(record.name, true);
     }
     // A search that could not be made, or that missed the match itself, is
     // nothing to go by.
@@ -194,7 +181,7 @@ bool yieldsToPreferredInput(const char* path) {
         sibling[i] = withCase(path[i], (spelling >> bit & 1) != 0);
       }
     }
-    if ((!summarised || mayHoldName(name)) && isOtherReadableFile(sibling, path)) {
+    if ((!summarised || probeName(name, false)) && isOtherReadableFile(sibling, path)) {
       return true;
     }
   }
