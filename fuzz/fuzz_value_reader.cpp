@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "pointer/cursor_file_reader.h"
 #include "memory_os.h"
+#include "pointer/cursor_file_reader.h"
 #include "reference_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "pointer/cursor_file_reader.h"
 #include "convert/input_precedence.h"
-#include "pointer/pointer_source_writer.h"
 #include "filename/file_name_parts.h"
 #include "filename/path_text.h"
 #include "os/os.h"
+#include "pointer/cursor_file_reader.h"
+#include "pointer/pointer_source_writer.h"
 #include "textio/format.h"
 #include "textio/whole_file_writer.h"
 

@@ -4,8 +4,8 @@
 #ifndef VEK2C_POINTER_ART_WRITER_H
 #define VEK2C_POINTER_ART_WRITER_H
 
-#include "pointer/cursor_values.h"
 #include "filename/file_name_parts.h"
+#include "pointer/cursor_values.h"
 #include "textio/text_writer.h"
 
 void writeArt(TextWriter& out, const CursorValues& values);

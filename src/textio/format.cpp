@@ -28,20 +28,20 @@ void putSigned(TextWriter& out, std::uint16_t word) {
   putUnsigned<10>(out, word);
 }
 
-// The conversion that `spec`, the text after a '%', begins with: 's', 'd', 'x'
+// The conversion that `directive`, the text after a '%', begins with: 's', 'd', 'x'
 // or 'u' (for %lu), with its width in digits and its length; '\0' for none.
-char conversionOf(const char* spec, std::uint16_t& width, std::uint16_t& length) {
+char conversionOf(const char* directive, std::uint16_t& width, std::uint16_t& length) {
   width = 1;
   length = 1;
-  if (spec[0] == 's' || spec[0] == 'd' || spec[0] == 'x') {
-    return spec[0];
+  if (directive[0] == 's' || directive[0] == 'd' || directive[0] == 'x') {
+    return directive[0];
   }
   length = 2;
-  if (spec[0] == 'l' && spec[1] == 'u') {
+  if (directive[0] == 'l' && directive[1] == 'u') {
     return 'u';
   }
-  if (spec[0] == '0' && spec[1] >= '1' && spec[1] <= '9' && spec[2] == 'x') {
-    width = static_cast<std::uint16_t>(spec[1] - '0');
+  if (directive[0] == '0' && directive[1] >= '1' && directive[1] <= '9' && directive[2] == 'x') {
+    width = static_cast<std::uint16_t>(directive[1] - '0');
     length = 3;
     return 'x';
   }

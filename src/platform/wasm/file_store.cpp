@@ -1,7 +1,7 @@
 #include "platform/wasm/file_store.h"
 
-#include "freestanding/copy_bytes.h"
 #include "freestanding/ascii.h"
+#include "freestanding/copy_bytes.h"
 
 namespace filestore {
 namespace {
