@@ -1,0 +1,97 @@
+// Finding the pointer in an image drawn 1:1 on a canvas of any size up to
+// kLargestImageSide, as Windows cursors and cursor themes' PNG images are: the
+// shape is the smallest box holding every pixel that is not transparent and
+// the hot spot. It must fit 16 x 16, unless cropping is asked for; then a
+// 16 x 16 window of it is kept. Along a side where the shape fits 16, the
+// window starts at the image's edge when the shape lies within the first 16
+// pixels (so that a pointer written at the top left of a larger image reads
+// back as it was), else where the shape starts; along a longer side, it lies within
+// the shape and keeps the hot spot inside it, and of such windows the one
+// keeping the most pixels that are not transparent wins (ties: the smaller
+// top, then the smaller left).
+//
+// The image's pixels come twice, as kinds, a row at a time in any order: once
+// to measure the shape, once to take the pixels of the window. No buffer holds
+// the image, so its readers may seek or decode again instead.
+#ifndef VEK2C_POINTER_POINTER_SHAPE_H
+#define VEK2C_POINTER_POINTER_SHAPE_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "pointer/cursor_values.h"
+#include "pointer/image_pointer_reader.h"
+#include "pointer/pointer_pixels.h"
+
+// How vekart make reads an image: its --crop and --nearest.
+struct ImageOptions {
+  bool crop;     // keep a 16 x 16 window of a larger shape
+  bool nearest;  // take opaque pixels of other colours as black or white
+};
+
+class PointerShape {
+ public:
+  constexpr explicit PointerShape(CursorValues& values) : values_(values) {}
+
+  // Starts an image of width x height pixels, each from 1 to
+  // kLargestImageSide, whose hot spot is hotX,hotY in its pixels, inside the
+  // image or not.
+  void begin(std::uint16_t width, std::uint16_t height, std::int32_t hotX, std::int32_t hotY,
+             bool crop);
+
+  // The first pass: the `width` kinds of row y.
+  void measureRow(std::uint16_t y, const PixelKind* kinds);
+
+  // Ends the first pass and chooses the window. Returns false, with the
+  // problem, when the shape does not fit 16 x 16 and cropping was not asked
+  // for, or the hot spot lies too far for the driver's range.
+  bool chooseWindow();
+
+  // Whether the second pass needs row y; a reader may skip the others.
+  bool needsRow(std::uint16_t y) const;
+
+  // The second pass: the `width` kinds of row y again.
+  void takeRow(std::uint16_t y, const PixelKind* kinds);
+
+  // Ends the second pass: the window's pixels and the hot spot, moved with the
+  // window, are in `values`. Returns how many pixels that are not transparent
+  // lay outside the window and were cut.
+  std::uint32_t finish();
+
+  // What is wrong, zero-terminated, without a full stop or a line end.
+  const char* problem() const { return problem_; }
+
+ private:
+  CursorValues& values_;
+  char problem_[kImageProblemSize] = {};
+  // The implementation adds what it keeps: the image's size, the shape's box,
+  // the count of pixels, and the kinds of the pixels the candidate windows
+  // cover (at most 31 x 31, as the window keeps the hot spot inside it).
+};
+
+// The kind of each pixel of an image of colours (a PNG image, a Windows cursor
+// image of more than 1 bit a pixel): transparent where alpha is below 128;
+// else black, white or magenta (inverted) by kKindColours; any other opaque
+// colour is an error that names the pixel, unless `nearest`: then it is black
+// when its luminance (0.299 R + 0.587 G + 0.114 B) is below 128, else white.
+class ColourRule {
+ public:
+  constexpr explicit ColourRule(bool nearest) : nearest_(nearest) {}
+
+  // The kinds of `count` RGBA pixels (4 bytes each), row y of the image.
+  // Returns false, with the problem, at the first pixel of no kind.
+  bool kindsOf(const std::uint8_t* rgba, std::uint16_t count, std::uint16_t y, PixelKind* kinds);
+
+  // How many pixels the nearest-colour rule has taken, counting each time
+  // kindsOf met one (a reader making two passes counts one of them).
+  std::uint32_t nearestCount() const { return nearestCount_; }
+
+  const char* problem() const { return problem_; }
+
+ private:
+  bool nearest_;
+  std::uint32_t nearestCount_ = 0;
+  char problem_[kImageProblemSize] = {};
+};
+
+#endif  // VEK2C_POINTER_POINTER_SHAPE_H
