@@ -5,7 +5,7 @@
 // and random pointers. Prints, for each scale, the largest ratio of sizes and
 // the pointer it is of, the ratio of all the images, and the time encoding
 // takes against the defaults; fails when an image is more than 10 % larger
-// than the defaults made it.
+// than the defaults made it, or when vekart reads one back to another pointer.
 //
 // --quick, as CTest runs it: at every scale the pointers that fit a budget of
 // pixels, some other ones at each scale, all of them at scale 1; no times.
@@ -126,14 +126,10 @@ std::size_t defaultSize(const CursorValues& values, std::uint16_t scale) {
       std::memcpy(rows[y] + x * 4, &kKindColours[static_cast<int>(kind)], 4);
     }
   }
-  char hotSpot[16];
-  std::snprintf(hotSpot, sizeof hotSpot, "%d,%d", values.hotSpot[0], values.hotSpot[1]);
-  char keyword[sizeof kHotSpotKeyword];
-  std::memcpy(keyword, kHotSpotKeyword, sizeof keyword);
-  png_text text = {};
-  text.compression = PNG_TEXT_COMPRESSION_NONE;
-  text.key = keyword;
-  text.text = hotSpot;
+  std::string keyword = kHotSpotKeyword;
+  std::string hotSpot = std::to_string(values.hotSpot[0]) + "," + std::to_string(values.hotSpot[1]);
+  png_text text = {
+      PNG_TEXT_COMPRESSION_NONE, keyword.data(), hotSpot.data(), 0, 0, nullptr, nullptr};
   std::vector<png_byte> bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
@@ -162,7 +158,23 @@ struct Sizes {
   std::vector<std::size_t> vekart;
   double defaultSeconds = 0;
   double vekartSeconds = 0;
+  std::string notReadBack;  // the first image that reads back to another pointer
 };
+
+// Whether vekart reads its image back to the same pointer. A hot spot that
+// the driver does not take is refused on reading: such a pointer, as many of
+// the benchmark's are, passes for its sizes alone.
+bool readsBack(const Pointer& pointer, const unsigned char* bytes, std::size_t size) {
+  const CursorValues& values = pointer.values;
+  if (!isHotSpotCoordinate(values.hotSpot[0]) || !isHotSpotCoordinate(values.hotSpot[1])) {
+    return true;
+  }
+  CursorValues read = {};
+  bool hotSpotFound = false;
+  char problem[kImageProblemSize];
+  return kPngPointerCodec.read(nullptr, bytes, size, read, hotSpotFound, problem, sizeof problem) &&
+         hotSpotFound && std::memcmp(&read, &values, sizeof read) == 0;
+}
 
 // Encodes `chosen` at `scale` with the defaults, in workers, and with
 // vekart's codec, whose buffers are its own, on this thread meanwhile.
@@ -182,13 +194,16 @@ Sizes encodeAll(const std::vector<const Pointer*>& chosen, std::uint16_t scale) 
       }
     });
   }
-  const auto start = std::chrono::steady_clock::now();
   for (const Pointer* pointer : chosen) {
     std::size_t size = 0;
-    sizes.vekart.push_back(kPngPointerCodec.encode(pointer->values, scale, size) != nullptr ? size
-                                                                                            : 0);
+    const auto start = std::chrono::steady_clock::now();
+    const unsigned char* bytes = kPngPointerCodec.encode(pointer->values, scale, size);
+    sizes.vekartSeconds += secondsSince(start);
+    sizes.vekart.push_back(bytes != nullptr ? size : 0);
+    if (bytes != nullptr && sizes.notReadBack.empty() && !readsBack(*pointer, bytes, size)) {
+      sizes.notReadBack = pointer->name;
+    }
   }
-  sizes.vekartSeconds = secondsSince(start);
   for (std::thread& worker : workers) {
     worker.join();
   }
@@ -211,6 +226,7 @@ int main(int argc, char* argv[]) {
               quick ? ", some at each scale" : "");
   std::printf("%5s %7s %7s  %-18s %10s %16s %8s\n", "scale", "images", "largest", "of",
               "all images", "bytes per image", quick ? "" : "time");
+  std::fflush(stdout);
   double worst = 0;
   std::size_t first = 0;
   for (std::uint16_t scale = 1; scale <= kLargestImageScale; ++scale) {
@@ -224,6 +240,11 @@ int main(int argc, char* argv[]) {
     }
     first += count;
     const Sizes sizes = encodeAll(chosen, scale);
+    if (!sizes.notReadBack.empty()) {
+      std::fprintf(stderr, "%s at scale %u does not read back to the same pointer\n",
+                   sizes.notReadBack.c_str(), unsigned{scale});
+      return 1;
+    }
     double largest = 0;
     std::size_t largestAt = 0, defaultTotal = 0, vekartTotal = 0;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
