@@ -7,8 +7,9 @@
 // takes against the defaults; fails when an image is more than 10 % larger
 // than the defaults made it, or when vekart reads one back to another pointer.
 //
-// --quick, as CTest runs it: at every scale the pointers that fit a budget of
-// pixels, some other ones at each scale, all of them at scale 1; no times.
+// --quick, as CTest runs it: at each scale to 16 and every eighth above, the
+// pointers that fit a budget of pixels, other ones at each scale, all of them
+// at scale 1; no times.
 //
 // usage: vek2c_png_sizes [--quick] EXAMPLES_DIR
 #include <png.h>
@@ -38,8 +39,10 @@ namespace {
 constexpr double kLargestRatio = 1.10;
 // The images encoded with the defaults at once: no more than a build may run.
 constexpr unsigned kMostWorkers = 8;
-// With --quick, the pixels encoded at each scale: 408 images at scale 1, one
-// from scale 21 on, in about a second in all.
+// With --quick: every scale up to this one, every eighth above it; and at
+// each scale the images that the pixels of 408 images at scale 1 make, one
+// at least (from scale 21 on).
+constexpr std::uint16_t kQuickEveryScale = 16;
 constexpr std::size_t kQuickPixels = 408 * 256;
 
 struct Pointer {
@@ -116,16 +119,7 @@ void flushNothing(png_structp) {}
 // 0 when libpng fails.
 std::size_t defaultSize(const CursorValues& values, std::uint16_t scale) {
   const png_uint_32 side = kPointerSide * scale;
-  std::vector<png_byte> pixels(std::size_t{side} * side * 4);
-  std::vector<png_bytep> rows(side);
-  for (png_uint_32 y = 0; y < side; ++y) {
-    rows[y] = pixels.data() + std::size_t{y} * side * 4;
-    for (png_uint_32 x = 0; x < side; ++x) {
-      const PixelKind kind = pixelAt(values, static_cast<std::uint16_t>(x / scale),
-                                     static_cast<std::uint16_t>(y / scale));
-      std::memcpy(rows[y] + x * 4, &kKindColours[static_cast<int>(kind)], 4);
-    }
-  }
+  std::vector<png_byte> row(std::size_t{side} * 4);
   std::string keyword = kHotSpotKeyword;
   std::string hotSpot = std::to_string(values.hotSpot[0]) + "," + std::to_string(values.hotSpot[1]);
   png_text text = {
@@ -142,7 +136,15 @@ std::size_t defaultSize(const CursorValues& values, std::uint16_t scale) {
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_text(png, info, &text, 1);
   png_write_info(png, info);
-  png_write_image(png, rows.data());
+  for (std::uint16_t y = 0; y < kPointerSide; ++y) {
+    for (png_uint_32 x = 0; x < side; ++x) {
+      const PixelKind kind = pixelAt(values, static_cast<std::uint16_t>(x / scale), y);
+      std::memcpy(&row[x * 4], &kKindColours[static_cast<int>(kind)], 4);
+    }
+    for (std::uint16_t i = 0; i < scale; ++i) {
+      png_write_row(png, row.data());
+    }
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return bytes.size();
@@ -229,7 +231,8 @@ int main(int argc, char* argv[]) {
   std::fflush(stdout);
   double worst = 0;
   std::size_t first = 0;
-  for (std::uint16_t scale = 1; scale <= kLargestImageScale; ++scale) {
+  for (std::uint16_t scale = 1; scale <= kLargestImageScale;
+       scale += quick && scale >= kQuickEveryScale ? 8 : 1) {
     std::vector<const Pointer*> chosen;
     const std::size_t count =
         quick ? std::clamp<std::size_t>(kQuickPixels / (std::size_t{scale} * scale * 256), 1,

@@ -416,9 +416,10 @@ bool encodeInto(Encoded& out, const CursorValues& values, std::uint16_t scale, b
     png_set_tRNS(png, info, transparency, sizeof transparency, nullptr);
   }
   png_set_text(png, info, &text, 1);
-  // Rows unfiltered, libpng's default for indexed images: a row of blocks
-  // repeats its first row `scale` times, which deflate's usual search finds
-  // whole, as it finds the pixels that repeat within a row.
+  // Rows unfiltered, libpng's own choice for indexed images, and the RGBA
+  // rows too: a row of blocks repeats its first row `scale` times, which
+  // deflate's usual search finds whole, as it finds the pixels that repeat
+  // within a row.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_mem_level(png, kDeflateMemoryLevel);
   png_write_info(png, info);
