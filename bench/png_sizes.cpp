@@ -51,11 +51,17 @@ struct Pointer {
 };
 
 // The examples, by name; 100 of the benchmark's 10,000 cursor files, spread
-// over them; a pointer all of each kind; and random pointers: a rectangle of random pixels, of any
-// size up to the whole pointer, on a transparent ground.
+// over them; a pointer all of each kind; and random pointers: a rectangle of
+// random pixels, of any size up to the whole pointer, on a transparent ground.
 std::vector<Pointer> corpus(const fs::path& examples) {
   std::vector<Pointer> pointers;
   std::vector<fs::path> paths;
+  std::error_code error;
+  if (!fs::is_directory(examples, error)) {
+    std::fprintf(stderr, "%s is not a folder: give the folder of the example cursor files\n",
+                 examples.c_str());
+    std::exit(2);
+  }
   for (const auto& entry : fs::directory_iterator(examples)) {
     if (entry.path().extension() == ".VEK") {
       paths.push_back(entry.path());
