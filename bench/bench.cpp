@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_pointers.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -97,7 +99,7 @@ void makeDirectory(const fs::path& dir, int count, const char* format) {
     std::snprintf(name, sizeof name, format, i);
     std::ofstream file(dir / name, std::ios::binary);
     for (int v = 0; v < 34; ++v) {
-      file << ((i * 37 + v * 1009) % 65536) - 32768 << "\r\n";
+      file << benchmarkValue(i, v) << "\r\n";
     }
   }
   for (const char* other : {"README.TXT", "NOTES.DOC", "POINTERS.LST", "long-name.vek"}) {

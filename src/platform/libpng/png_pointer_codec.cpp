@@ -2,12 +2,12 @@
 
 #include <png.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "os/os.h"
 #include "pointer/hot_spot_text.h"
@@ -44,8 +44,7 @@ constexpr png_uint_32 chunkType(const char (&name)[5]) {
 constexpr png_uint_32 kHeaderChunk = chunkType("IHDR");
 constexpr png_uint_32 kImageDataChunk = chunkType("IDAT");
 
-// The pixels of one image as RGBA rows, the largest a pointer can be; the
-// image read or the one to be written.
+// The pixels of the image read as RGBA rows, the largest a pointer can be.
 png_byte pixels[std::size_t{kLargestImageSide} * kLargestImageSide * kChannels];
 png_bytep rows[kLargestImageSide];
 
@@ -316,13 +315,13 @@ bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
   return read;
 }
 
-// The last image encoded, in memory from malloc that grows as needed; it stays
-// until the next.
+// An image encoded in memory from malloc that grows as needed: the last one
+// given out, which stays until the next, and the other way of writing it.
 struct Encoded {
   png_bytep bytes;
   std::size_t size;
   std::size_t capacity;
-} encoded = {};
+} encoded = {}, alternative = {};
 
 void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
   Encoded& out = *static_cast<Encoded*>(png_get_io_ptr(png));
@@ -344,31 +343,53 @@ void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
 
 void flushMemory(png_structp) {}
 
-// The settings of the images written, chosen by measurement (docs/speed.md):
-// the least scale whose blocks make runs for deflate's RLE strategy; and a
-// window of 16 KiB and memory level 5, some 80 KiB, little enough to be
-// reused from one image to the next without new pages.
-constexpr std::uint16_t kLeastRunScale = 6;
+// A pointer's image holds four colours: it is written as an indexed image of
+// 2 bits a pixel, which holds 16 times fewer bytes than RGBA, so that deflate
+// has that much less to search. Transparent is the palette's first colour, so
+// that the tRNS chunk holds one value; the other three are opaque.
+constexpr int kPaletteSize = 4;
+constexpr int kBitsPerPixel = 2;
+constexpr png_uint_32 kPixelsPerByte = 8 / kBitsPerPixel;
+constexpr png_byte kPaletteIndex[kPaletteSize] = {1, 2, 0, 3};  // by PixelKind
+// Below blocks of this many pixels, the palette and its transparency (37
+// bytes) can outweigh what the indexed rows save, in images of a few hundred
+// bytes at most: there the image is written as RGBA too, and the smaller kept.
+constexpr std::uint16_t kLeastIndexedOnlyScale = 6;
+// Deflate's settings beside libpng's defaults, chosen by measurement
+// (docs/speed.md): memory level 5, whose smaller tables cost less to set up
+// for every image and find the repeated rows as well.
 constexpr int kDeflateMemoryLevel = 5;
-constexpr int kDeflateWindowBits = 14;
 
-const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std::size_t& size) {
+// One row of the image, RGBA or indexed with the leftmost pixel in the
+// highest bits.
+png_byte imageRow[kLargestImageSide * kChannels];
+
+void drawRow(const CursorValues& values, std::uint16_t y, std::uint16_t scale, bool indexed) {
   const png_uint_32 side = kPointerSide * scale;
-  layOutRows(side, side);
-  // Each row of the pointer makes one row of the image, copied to the
-  // `scale` - 1 rows below it.
-  for (std::uint16_t y = 0; y < kPointerSide; ++y) {
-    png_bytep row = rows[y * scale];
-    for (std::uint16_t x = 0; x < kPointerSide; ++x) {
-      const Rgba& colour = kKindColours[static_cast<int>(pixelAt(values, x, y))];
-      for (std::uint16_t i = 0; i < scale; ++i, row += kChannels) {
-        std::memcpy(row, &colour, kChannels);
-      }
-    }
-    for (std::uint16_t i = 1; i < scale; ++i) {
-      std::memcpy(rows[y * scale + i], rows[y * scale], side * kChannels);
+  if (indexed) {
+    std::memset(imageRow, 0, side / kPixelsPerByte);
+  }
+  for (png_uint_32 x = 0; x < side; ++x) {
+    const int kind = static_cast<int>(pixelAt(values, static_cast<std::uint16_t>(x / scale), y));
+    if (indexed) {
+      imageRow[x / kPixelsPerByte] |= static_cast<png_byte>(
+          kPaletteIndex[kind] << (8 - kBitsPerPixel * (1 + x % kPixelsPerByte)));
+    } else {
+      std::memcpy(imageRow + x * kChannels, &kKindColours[kind], kChannels);
     }
   }
+}
+
+// Encodes the pointer into `out`, indexed or as RGBA. Returns false when
+// libpng fails.
+bool encodeInto(Encoded& out, const CursorValues& values, std::uint16_t scale, bool indexed) {
+  const png_uint_32 side = kPointerSide * scale;
+  png_color palette[kPaletteSize];
+  for (int kind = 0; kind < kPaletteSize; ++kind) {
+    palette[kPaletteIndex[kind]] = {kKindColours[kind].red, kKindColours[kind].green,
+                                    kKindColours[kind].blue};
+  }
+  png_byte transparency[] = {kKindColours[static_cast<int>(PixelKind::kTransparent)].alpha};
   char hotSpot[16];
   std::snprintf(hotSpot, sizeof hotSpot, "%d,%d", values.hotSpot[0], values.hotSpot[1]);
   char keyword[sizeof kHotSpotKeyword];
@@ -378,42 +399,53 @@ const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std
   text.key = keyword;
   text.text = hotSpot;
 
-  encoded.size = 0;
+  out.size = 0;
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return nullptr;
+    return false;
   }
-  png_set_write_fn(png, &encoded, writeToMemory, flushMemory);
-  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+  png_set_write_fn(png, &out, writeToMemory, flushMemory);
+  png_set_IHDR(png, info, side, side, indexed ? kBitsPerPixel : 8,
+               indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_text(png, info, &text, 1);
-  // A pointer's image is square blocks of one colour, `scale` pixels wide.
-  // From 6 pixels on, the Paeth filter leaves runs of zeros within the blocks,
-  // all that deflate's RLE strategy looks for, which finds them in a fraction
-  // of the time of its usual search. Smaller blocks make runs too short for
-  // that; unfiltered rows then let deflate's usual search find the pixels and
-  // rows that repeat, faster and into smaller files than libpng's own choice.
-  const bool runs = scale >= kLeastRunScale;
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, runs ? PNG_FILTER_PAETH : PNG_FILTER_NONE);
-  if (runs) {
-    png_set_compression_strategy(png, Z_RLE);
+  if (indexed) {
+    png_set_PLTE(png, info, palette, kPaletteSize);
+    png_set_tRNS(png, info, transparency, sizeof transparency, nullptr);
   }
+  png_set_text(png, info, &text, 1);
+  // Rows unfiltered, libpng's own choice for indexed images, and the RGBA
+  // rows too: a row of blocks repeats its first row `scale` times, which
+  // deflate's usual search finds whole, as it finds the pixels that repeat
+  // within a row.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_mem_level(png, kDeflateMemoryLevel);
-  png_set_compression_window_bits(png, kDeflateWindowBits);
   png_write_info(png, info);
-  for (png_uint_32 y = 0; y < side; ++y) {
-    // A row that repeats the one above is all zeros with the Up filter too,
-    // which costs a fraction of Paeth's.
-    if (runs) {
-      png_set_filter(png, PNG_FILTER_TYPE_BASE, y % scale == 0 ? PNG_FILTER_PAETH : PNG_FILTER_UP);
+  for (std::uint16_t y = 0; y < kPointerSide; ++y) {
+    drawRow(values, y, scale, indexed);
+    for (std::uint16_t i = 0; i < scale; ++i) {
+      png_write_row(png, imageRow);
     }
-    png_write_row(png, rows[y]);
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+const unsigned char* encode(const CursorValues& values, std::uint16_t scale, std::size_t& size) {
+  if (!encodeInto(encoded, values, scale, true)) {
+    return nullptr;
+  }
+  if (scale < kLeastIndexedOnlyScale) {
+    if (!encodeInto(alternative, values, scale, false)) {
+      return nullptr;
+    }
+    if (alternative.size < encoded.size) {
+      std::swap(encoded, alternative);
+    }
+  }
   size = encoded.size;
   return encoded.bytes;
 }
