@@ -72,8 +72,7 @@ InitialiserProblem readConstant(const CTokens& tokens, bool negative, std::uint3
 }  // namespace
 
 PointerSourceReader::PointerSourceReader(const char* wanted, CursorValues& values)
-    : values_(values) {
-  result_.problem = InitialiserProblem::kNone;
+    : values_(values), result_() {
   result_.wanted = wanted;
 }
 
