@@ -260,8 +260,9 @@ void printInitialiserProblem(TextWriter& out, const InitialiserResult& result) {
       print(out, ")");
       break;
     case InitialiserProblem::kSecond:
-      print(out, "line %d: a second MouPtrT initialiser named %s; the file must hold one",
-            result.line, result.wanted);
+      // In two, as no other message takes a number and then a name.
+      print(out, "line %d: a second MouPtrT initialiser named ", result.line);
+      print(out, "%s; the file must hold one", result.wanted);
       break;
     case InitialiserProblem::kMalformed:
       print(out,
