@@ -14,8 +14,11 @@ if(NOT VEK2C_DOS_CXX OR NOT VEK2C_DOS_LD OR NOT VEK2C_DOS_OBJCOPY)
 endif()
 
 set(dos_entry_dir ${PROJECT_SOURCE_DIR}/src/main/dos)
-set(dos_flags -m16 -march=i386 -Oz -fno-pic -fno-stack-protector -fno-asynchronous-unwind-tables
-              ${VEK2C_CROSS_FLAGS})
+# The first three arguments of every call go in registers (-mregparm=3), which
+# shortens each call and each function: all the code is built here, and the
+# two calls from assembly (the start code's and the Ctrl-C handler's) pass none.
+set(dos_flags -m16 -march=i386 -Oz -mregparm=3 -fno-pic -fno-stack-protector
+              -fno-asynchronous-unwind-tables ${VEK2C_CROSS_FLAGS})
 
 # Shared by every program: the core, the platform layer and the start code.
 # One target makes them, so that the programs' links, built in parallel, do

@@ -11,7 +11,10 @@
 #include "pointer/cursor_file_writer.h"
 #include "pointer/image_pointer_reader.h"
 #include "pointer/png_codec.h"
+#include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_file_reader.h"
+#include "pointer/pointer_source_reader.h"
+#include "pointer/read_result.h"
 #include "textio/format.h"
 #include "textio/whole_file_reader.h"
 
@@ -83,11 +86,63 @@ bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t 
   return true;
 }
 
+void reportUnreadable(const char* input, TextWriter& errors) {
+  print(errors, "%s: the file cannot be read", input);
+  endWithReason(errors, lastFailureReason());
+}
+
+void reportTooLarge(const char* input, TextWriter& errors) {
+  print(errors, "%s: the file is larger than %d bytes, too large for a pointer.\n", input,
+        kInputLimit);
+}
+
+bool takeSourceBytes(const unsigned char* bytes, std::uint16_t size, void* reader) {
+  return static_cast<PointerSourceReader*>(reader)->take(bytes, size);
+}
+
+// Reads the initialiser of a C source that --var names, or its only one: from
+// `data` when it holds the whole input, else from the file as it streams. A
+// text larger than any art is read so too, as only a source can be that
+// large; unless its first bytes named MouPtrT (`named`), one without an
+// initialiser is too large.
+bool readSourcePointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
+                       bool named, const MakeOptions& options, CursorValues& values,
+                       TextWriter& errors) {
+  PointerSourceReader reader(options.variable, values);
+  if (whole) {
+    reader.take(data, size);
+  } else if (readWholeFile(input, takeSourceBytes, &reader) == FileRead::kUnreadable) {
+    reportUnreadable(input, errors);
+    return false;
+  }
+  const InitialiserResult& result = reader.finish();
+  if (hasNoProblem(result)) {
+    return true;
+  }
+  if (!named && result.problem == InitialiserProblem::kMissing) {
+    reportTooLarge(input, errors);
+  } else {
+    print(errors, "%s: ", input);
+    printInitialiserProblem(errors, result);
+    print(errors, ".\n");
+  }
+  return false;
+}
+
 // Reads the pointer from the input; `data` holds the whole input when `whole`,
 // else its first kInputLimit bytes, as a stopped reading found more.
 bool readPointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
                  const MakeOptions& options, const PngCodec* png, CursorValues& values,
                  TextWriter& errors) {
+  const PointerFileKind kind = recognisePointerFile(data, size);
+  if (kind == PointerFileKind::kPointerSource || (kind == PointerFileKind::kArt && !whole)) {
+    return readSourcePointer(input, data, size, whole, kind == PointerFileKind::kPointerSource,
+                             options, values, errors);
+  }
+  if (options.variable != nullptr) {
+    print(errors, "%s: --var picks an initialiser of a C source; the file is none.\n", input);
+    return false;
+  }
   char problem[kPointerFileProblemSize];
   switch (readPointerFile(data, size, whole, values, problem)) {
     case PointerFileRead::kRead:
@@ -96,8 +151,7 @@ bool readPointer(const char* input, const unsigned char* data, std::uint16_t siz
       print(errors, "%s: %s.\n", input, problem);
       return false;
     case PointerFileRead::kTooLarge:
-      print(errors, "%s: the file is larger than %d bytes, too large for a pointer.\n", input,
-            kInputLimit);
+      reportTooLarge(input, errors);
       return false;
     case PointerFileRead::kPngImage:
       break;
@@ -133,8 +187,7 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   const FileRead read = readWholeFile(input, keepFirstBytes, &first);
   const std::uint16_t size = first.size;
   if (read == FileRead::kUnreadable) {
-    print(errors, "%s: the file cannot be read", input);
-    endWithReason(errors, lastFailureReason());
+    reportUnreadable(input, errors);
     return false;
   }
   // Writing the cursor file would destroy the very file it is made from.

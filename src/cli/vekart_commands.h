@@ -21,6 +21,7 @@ struct MakeOptions {
   const char* output;  // the cursor file to write, or nullptr for NAME.VEK beside the input
   bool hotSpotGiven;
   std::int16_t hotSpot[2];  // when given, in place of every input's own
+  const char* variable;     // of a C source, the variable whose initialiser to read, or nullptr
 };
 
 // Makes one cursor file from `input`, whatever its kind. Returns false, having

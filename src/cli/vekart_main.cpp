@@ -65,7 +65,7 @@ constexpr CommandWords kCommands[] = {{"show", "PATTERN"}, {"make", "FILE"}, {"p
 
 // The options, each followed by its value, and the command that takes it;
 // OptionName indexes kOptions.
-enum OptionName : std::uint8_t { kOutputOption, kHotOption, kScaleOption };
+enum OptionName : std::uint8_t { kOutputOption, kHotOption, kScaleOption, kVarOption };
 struct Option {
   const char* word;
   const char* value;
@@ -73,7 +73,8 @@ struct Option {
 };
 constexpr Option kOptions[] = {{"-o", "OUT.VEK", Command::kMake},
                                {"--hot", "X,Y", Command::kMake},
-                               {"--scale", "N", Command::kPng}};
+                               {"--scale", "N", Command::kPng},
+                               {"--var", "NAME", Command::kMake}};
 
 const Option* findOption(const char* argument) {
   for (const Option& option : kOptions) {
@@ -91,7 +92,7 @@ struct CommandLine {
   std::uint16_t scale;  // png: 1 unless given
   MakeOptions make;
   // Where each option of kOptions stands, followed by its value; 0 when not given.
-  int optionAt[3];
+  int optionAt[4];
 };
 
 // Takes the value of the option at argv[at]. Returns false, having printed
@@ -118,20 +119,23 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
                           {kHotSpotMin, kHotSpotMax});
     }
     line.make.hotSpotGiven = true;
+  } else if (name == kVarOption) {
+    line.make.variable = value;
   } else if (!readScale(value, line.scale)) {
     return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
   }
   return true;
 }
 
-// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y], png PATTERN [--scale N]
+// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--var NAME], png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
 // alone. Any other argument that begins with "--" is a wrong option; one
 // that begins with a single '-' is a name, as DOS names may. Returns false,
 // having printed the usage error, when the arguments are wrong.
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
-  line = CommandLine{Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}}, {0, 0, 0}};
+  line = CommandLine{
+      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, nullptr}, {0, 0, 0, 0}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -189,7 +193,8 @@ int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
                     const PngCodec* png, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption]) {
+    if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption] ||
+        i == line.optionAt[kVarOption]) {
       ++i;  // the option's value
     } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;

@@ -4,7 +4,21 @@
 
 namespace {
 
-bool isNameCharacter(unsigned char c) {
+// Checks one part of a name: 1 to `limit` name characters up to the end or a
+// dot. Returns where the part ends, or nullptr when it is not valid.
+const char* endOfValidPart(const char* text, std::size_t limit) {
+  std::size_t count = 0;
+  for (; text[count] != '\0' && text[count] != '.'; ++count) {
+    if (count == limit || !isShortNameCharacter(static_cast<unsigned char>(text[count]))) {
+      return nullptr;
+    }
+  }
+  return count == 0 ? nullptr : text + count;
+}
+
+}  // namespace
+
+bool isShortNameCharacter(unsigned char c) {
   if (isLetterAscii(c) || isDigitAscii(c) || c >= 128) {
     return true;
   }
@@ -15,20 +29,6 @@ bool isNameCharacter(unsigned char c) {
   }
   return false;
 }
-
-// Checks one part of a name: 1 to `limit` name characters up to the end or a
-// dot. Returns where the part ends, or nullptr when it is not valid.
-const char* endOfValidPart(const char* text, std::size_t limit) {
-  std::size_t count = 0;
-  for (; text[count] != '\0' && text[count] != '.'; ++count) {
-    if (count == limit || !isNameCharacter(static_cast<unsigned char>(text[count]))) {
-      return nullptr;
-    }
-  }
-  return count == 0 ? nullptr : text + count;
-}
-
-}  // namespace
 
 bool isValidShortName(const char* name) {
   const char* rest = endOfValidPart(name, kShortNameWidth);

@@ -13,8 +13,10 @@ constexpr std::size_t kShortExtWidth = 3;
 // name may hold.
 constexpr char kShortNamePunctuation[] = "!#$%&'()-@^_`{}~";
 
-// 1 to 8 name characters, optionally a dot and 1 to 3 extension characters;
-// each a letter, a digit, a byte from 128 to 255 or one of kShortNamePunctuation.
+// A letter, a digit, a byte from 128 to 255 or one of kShortNamePunctuation.
+bool isShortNameCharacter(unsigned char c);
+
+// 1 to 8 name characters, optionally a dot and 1 to 3 extension characters.
 bool isValidShortName(const char* name);
 
 #endif  // VEK2C_FILENAME_SHORT_NAME_H

@@ -37,7 +37,8 @@ PointerFileRead readPointerFile(const unsigned char* data, std::size_t size, boo
     case PointerFileKind::kWindowsCursor:
       return reportRead(readWindowsCursor(data, size, values), printWindowsCursorProblem, text);
     case PointerFileKind::kPointerSource:
-      return reportRead(readPointerInitialiser(data, size, values), printInitialiserProblem, text);
+      return reportRead(readPointerInitialiser(data, size, nullptr, values),
+                        printInitialiserProblem, text);
     case PointerFileKind::kPngImage:
     case PointerFileKind::kArt:
       break;

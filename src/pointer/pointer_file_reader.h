@@ -17,8 +17,9 @@ enum class PointerFileRead : std::uint8_t {
   kPngImage,  // a PNG image: the host's codec reads it
 };
 
-// Room for any problem, its terminating zero included.
-constexpr std::size_t kPointerFileProblemSize = 128;
+// Room for any problem, its terminating zero included; the longest lists the
+// names of a source's initialisers.
+constexpr std::size_t kPointerFileProblemSize = 192;
 
 // Reads the pointer of the file whose bytes are data[0, size): all of them
 // when `whole`, else its first. On kRefused, `problem` holds what is wrong,
