@@ -114,9 +114,9 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
   }
   optionAt = at;
   if (name == kCropOption) {
-    line.make.crop = true;
+    line.make.reading.crop = true;
   } else if (name == kNearestOption) {
-    line.make.nearest = true;
+    line.make.reading.nearest = true;
   } else if (name == kOutputOption) {
     line.make.output = value;
   } else if (name == kHotOption) {
@@ -146,7 +146,7 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
   line = CommandLine{
-      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, false, false}, {}};
+      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, {false, false}}, {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -205,10 +205,10 @@ int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
                     const PngCodec* png, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption]) {
-      ++i;  // the option's value
-    } else if (i != line.optionAt[kCropOption] && i != line.optionAt[kNearestOption] &&
-               !makeCursorFile(argv[i], line.make, png, errors)) {
+    const Option* option = findOption(argv[i]);
+    if (option != nullptr) {
+      i += option->value != nullptr ? 1 : 0;  // past the option's value
+    } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
   }
