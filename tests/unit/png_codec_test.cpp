@@ -1,6 +1,9 @@
-// The libpng codec's reading on files that the tests write: images drawn 1:1,
-// the nearest colour, an image inside a larger file, and hostile images,
-// whose reading is measured by the bytes read from the file.
+// The host's PNG codec reading files that the tests write: images drawn 1:1,
+// the nearest colour, an image inside a larger file, and hostile images. On
+// POSIX (libpng, which reads the file as it decodes) their reading is
+// measured by the bytes read from the file; the Windows Imaging Component's
+// codec reads the whole file first, and refuses them by counting what their
+// image data inflate to, no further than the rows' own.
 #include <unistd.h>
 #include <zlib.h>
 
@@ -13,8 +16,13 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include "platform/wic/png_pointer_codec.h"
+#else
 #include "platform/libpng/png_pointer_codec.h"
 #include "platform/posix/system_calls.h"
+#define VEK2C_COUNTS_BYTES_READ 1
+#endif
 #include "pointer/pointer_pixels.h"
 
 namespace {
@@ -110,11 +118,13 @@ std::string bomb(std::uint32_t width, std::uint32_t height) {
 
 std::uint64_t bytesRead = 0;
 
+#ifdef VEK2C_COUNTS_BYTES_READ
 ssize_t countedRead(int fd, void* buffer, size_t size) {
   const ssize_t done = syscalls::kSystem.read(fd, buffer, size);
   bytesRead += done > 0 ? static_cast<std::uint64_t>(done) : 0;
   return done;
 }
+#endif
 
 // The pointer as text art, as vekart show prints it.
 std::string artOf(const CursorValues& values) {
@@ -138,10 +148,14 @@ class PngCodecTest : public testing::Test {
     folder_ = std::filesystem::temp_directory_path() /
               ("vek2c_png_codec_" + std::to_string(getpid()) + "_" + std::to_string(++tests));
     std::filesystem::create_directories(folder_);
+#ifdef VEK2C_COUNTS_BYTES_READ
     syscalls::calls.read = countedRead;
+#endif
   }
   void TearDown() override {
+#ifdef VEK2C_COUNTS_BYTES_READ
     syscalls::calls = syscalls::kSystem;
+#endif
     std::filesystem::remove_all(folder_);
   }
 
@@ -282,7 +296,9 @@ TEST_F(PngCodecTest, RefusesASizeFromTheHeaderAlone) {
       header(1025, 1) + chunk("IDAT", compressed(std::string(4101, '\0'))) + chunk("IEND", "");
   EXPECT_EQ(read(file).problem,
             "the image is 1025 x 1 pixels; a pointer's image is at most 1024 x 1024");
+#ifdef VEK2C_COUNTS_BYTES_READ
   EXPECT_LE(bytesRead, 33u + 8);  // the signature, the header chunk, the next chunk's length
+#endif
 }
 
 // Image data that inflate to 1 GiB: reading stops within a few KiB of the
@@ -295,7 +311,9 @@ TEST_F(PngCodecTest, StopsABombAfterTheRows) {
                                       std::to_string(side) + " x " + std::to_string(side) +
                                       " pixels take; save the image anew")
         << side;
+#ifdef VEK2C_COUNTS_BYTES_READ
     EXPECT_LT(bytesRead, 16u << 10) << side;
+#endif
   }
 }
 
