@@ -29,8 +29,8 @@ constexpr png_uint_32 kChunkLimit = png_uint_32{64} << 10;
 constexpr png_uint_32 kChunkCacheLimit = 32;
 // The image data that may still be read once every row has come: far more than
 // the end of the compressed stream (its last block's end and check value)
-// takes; a stream that goes on is inflated no further than this, and the image
-// data after it, which libpng would inflate, are not inflated at all.
+// takes; a stream that goes on is inflated no further than this. The chunks
+// after the rows are read by readChunksAfterRows, which inflates no image data.
 constexpr png_uint_32 kTrailLimit = 1024;
 // The most image data libpng reads at a time, so that little is read, and
 // inflated, past the rows' own.
