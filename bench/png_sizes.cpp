@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "bench_pointers.h"
 #include "platform/libpng/png_pointer_codec.h"
 #include "pointer/cursor_file_reader.h"
@@ -177,11 +179,22 @@ bool readsBack(const Pointer& pointer, const unsigned char* bytes, std::size_t s
   if (!isHotSpotCoordinate(values.hotSpot[0]) || !isHotSpotCoordinate(values.hotSpot[1])) {
     return true;
   }
+  // The codec reads files: the image goes into one of this run's own.
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("vek2c_png_sizes." + std::to_string(getpid())))
+          .string();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  const bool written = file != nullptr && std::fwrite(bytes, 1, size, file) == size;
+  if (file == nullptr || std::fclose(file) != 0 || !written) {
+    return false;
+  }
   CursorValues read = {};
-  bool hotSpotFound = false;
+  PngRead found = {};
   char problem[kImageProblemSize];
-  return kPngPointerCodec.read(nullptr, bytes, size, read, hotSpotFound, problem, sizeof problem) &&
-         hotSpotFound && std::memcmp(&read, &values, sizeof read) == 0;
+  const bool readBack = kPngPointerCodec.read(path.c_str(), 0, kToFileEnd, ImageOptions{}, read,
+                                              found, problem, sizeof problem);
+  std::remove(path.c_str());
+  return readBack && found.hotSpotFound && std::memcmp(&read, &values, sizeof read) == 0;
 }
 
 // Encodes `chosen` at `scale` with the defaults, in workers, and with

@@ -22,6 +22,7 @@ struct MakeOptions {
   bool hotSpotGiven;
   std::int16_t hotSpot[2];  // when given, in place of every input's own
   const char* variable;     // of a C source, the variable whose initialiser to read, or nullptr
+  ImageOptions reading;     // --crop, --nearest: how images are read
 };
 
 // Makes one cursor file from `input`, whatever its kind. Returns false, having

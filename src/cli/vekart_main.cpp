@@ -63,9 +63,17 @@ struct CommandWords {
 };
 constexpr CommandWords kCommands[] = {{"show", "PATTERN"}, {"make", "FILE"}, {"png", "PATTERN"}};
 
-// The options, each followed by its value, and the command that takes it;
-// OptionName indexes kOptions.
-enum OptionName : std::uint8_t { kOutputOption, kHotOption, kScaleOption, kVarOption };
+// The options, each followed by its value unless it has none (nullptr), and
+// the command that takes it; OptionName indexes kOptions.
+enum OptionName : std::uint8_t {
+  kOutputOption,
+  kHotOption,
+  kScaleOption,
+  kCropOption,
+  kNearestOption,
+  kVarOption,
+  kOptionCount
+};
 struct Option {
   const char* word;
   const char* value;
@@ -74,6 +82,8 @@ struct Option {
 constexpr Option kOptions[] = {{"-o", "OUT.VEK", Command::kMake},
                                {"--hot", "X,Y", Command::kMake},
                                {"--scale", "N", Command::kPng},
+                               {"--crop", nullptr, Command::kMake},
+                               {"--nearest", nullptr, Command::kMake},
                                {"--var", "NAME", Command::kMake}};
 
 const Option* findOption(const char* argument) {
@@ -92,7 +102,7 @@ struct CommandLine {
   std::uint16_t scale;  // png: 1 unless given
   MakeOptions make;
   // Where each option of kOptions stands, followed by its value; 0 when not given.
-  int optionAt[4];
+  int optionAt[kOptionCount];
 };
 
 // Takes the value of the option at argv[at]. Returns false, having printed
@@ -105,7 +115,11 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
     return wrongUsage(errors, "%s is given twice", option.word);
   }
   optionAt = at;
-  if (name == kOutputOption) {
+  if (name == kCropOption) {
+    line.make.reading.crop = true;
+  } else if (name == kNearestOption) {
+    line.make.reading.nearest = true;
+  } else if (name == kOutputOption) {
     line.make.output = value;
   } else if (name == kHotOption) {
     const auto* text = reinterpret_cast<const unsigned char*>(value);
@@ -127,7 +141,8 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
   return true;
 }
 
-// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--var NAME], png PATTERN [--scale N]
+// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest]
+// [--var NAME], png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
 // alone. Any other argument that begins with "--" is a wrong option; one
 // that begins with a single '-' is a name, as DOS names may. Returns false,
@@ -135,7 +150,7 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
   line = CommandLine{
-      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, nullptr}, {0, 0, 0, 0}};
+      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, nullptr, {false, false}}, {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -162,13 +177,14 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
       if (option->command != line.command) {
         return wrongUsage(errors, "%s does not take %s", words.name, option->word);
       }
-      if (i + 1 == argc) {
+      const bool valued = option->value != nullptr;
+      if (valued && i + 1 == argc) {
         return wrongUsage(errors, "%s must be followed by %s", option->word, option->value);
       }
-      if (!readOption(*option, i, argv[i + 1], line, errors)) {
+      if (!readOption(*option, i, valued ? argv[i + 1] : nullptr, line, errors)) {
         return false;
       }
-      ++i;
+      i += valued ? 1 : 0;
     } else if (isWord(argument, "--help")) {
       return wrongUsage(errors, kHelpAlone);
     } else if (argument[0] == '-' && argument[1] == '-') {
@@ -193,9 +209,9 @@ int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
                     const PngCodec* png, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption] ||
-        i == line.optionAt[kVarOption]) {
-      ++i;  // the option's value
+    const Option* option = findOption(argv[i]);
+    if (option != nullptr) {
+      i += option->value != nullptr ? 1 : 0;  // past the option's value
     } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
