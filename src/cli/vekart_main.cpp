@@ -79,12 +79,10 @@ struct Option {
   const char* value;
   Command command;
 };
-constexpr Option kOptions[] = {{"-o", "OUT.VEK", Command::kMake},
-                               {"--hot", "X,Y", Command::kMake},
-                               {"--scale", "N", Command::kPng},
-                               {"--crop", nullptr, Command::kMake},
-                               {"--nearest", nullptr, Command::kMake},
-                               {"--var", "NAME", Command::kMake}};
+constexpr Option kOptions[] = {
+    {"-o", "OUT.VEK", Command::kMake},      {"--hot", "X,Y", Command::kMake},
+    {"--scale", "N", Command::kPng},        {"--crop", nullptr, Command::kMake},
+    {"--nearest", nullptr, Command::kMake}, {"--var", "NAME", Command::kMake}};
 
 const Option* findOption(const char* argument) {
   for (const Option& option : kOptions) {

@@ -4,8 +4,8 @@
 
 // The lines that both hosts print, joined at compile time into each host's
 // text; a host links only its own.
-#define VEKART_USAGE_LINES       \
-  "Usage: vekart show PATTERN\n" \
+#define VEKART_USAGE_LINES                                                     \
+  "Usage: vekart show PATTERN\n"                                               \
   "       vekart make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest]\n" \
   "                   [--var NAME]\n"
 #define VEKART_SHOW_AND_MAKE                                                   \
@@ -13,9 +13,9 @@
   "show  prints each cursor file that PATTERN names (wildcards * and ?, the\n" \
   "      extension .VEK always) as text art.\n"                                \
   "make  makes NAME.VEK beside each FILE, or OUT.VEK from one, from text art,\n"
-#define VEKART_MAKE_OPTIONS                                                    \
-  "      --hot sets the hot spot, --crop keeps a 16 x 16 window of a larger\n" \
-  "      shape, --nearest takes other colours as black or white, --var reads\n"  \
+#define VEKART_MAKE_OPTIONS                                                     \
+  "      --hot sets the hot spot, --crop keeps a 16 x 16 window of a larger\n"  \
+  "      shape, --nearest takes other colours as black or white, --var reads\n" \
   "      NAME's initialiser of a C source.\n"
 #define VEKART_EXIT_STATUS                                                       \
   "\n"                                                                           \
