@@ -1,0 +1,76 @@
+#include "pointer/windows_cursor_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_text.h"
+#include "pointer/art_reader.h"
+#include "pointer/art_writer.h"
+#include "pointer/windows_cursor_reader.h"
+#include "windows_cursor_file.h"
+
+namespace {
+
+// Every kind of pixel, in the corners and along the edges of the pointer.
+const std::vector<std::string> kPointer = {
+    "#O~............#", "O##O............", "~..#............", "................",
+    "................", "................", "................", "................",
+    "................", "................", "................", "................",
+    "................", "................", "...............O", "~..............~",
+};
+
+CursorValues valuesOf(const std::vector<std::string>& rows, int hotX, int hotY) {
+  std::string art = "hot " + std::to_string(hotX) + " " + std::to_string(hotY) + "\n";
+  for (const std::string& row : rows) {
+    art += row + "\n";
+  }
+  CursorValues values{};
+  EXPECT_EQ(readArt(reinterpret_cast<const unsigned char*>(art.data()), art.size(), values).problem,
+            ArtProblem::kNone);
+  return values;
+}
+
+std::string written(const CursorValues& values) {
+  unsigned char file[kWindowsCursorSize];
+  EXPECT_TRUE(writeWindowsCursor(values, file));
+  return std::string(reinterpret_cast<const char*>(file), sizeof file);
+}
+
+TEST(WindowsCursorWriter, WritesThePointerAtTheTopLeftOf32By32) {
+  std::vector<std::string> image(32, std::string(32, '.'));
+  for (std::size_t row = 0; row < kPointer.size(); ++row) {
+    image[row].replace(0, 16, kPointer[row]);
+  }
+  EXPECT_EQ(written(valuesOf(kPointer, 15, 3)), windowsCursorFile({{image, 15, 3}}));
+}
+
+TEST(WindowsCursorWriter, ReadsBackAsWritten) {
+  const CursorValues values = valuesOf(kPointer, 0, 15);
+  const std::string file = written(values);
+  CursorValues read{};
+  ASSERT_EQ(
+      readWindowsCursor(reinterpret_cast<const unsigned char*>(file.data()), file.size(), read)
+          .problem,
+      WindowsCursorProblem::kNone);
+  const auto art = [](const CursorValues& v) {
+    return printed([&](TextWriter& out) { writeArt(out, v); });
+  };
+  EXPECT_EQ(art(read), art(values));
+}
+
+TEST(WindowsCursorWriter, RefusesAHotSpotOffThePointer) {
+  for (const auto& [x, y] : {std::pair{-1, 0}, {0, -16}, {16, 4}, {2, 16}}) {
+    CursorValues values = valuesOf(kPointer, x, y);
+    unsigned char file[kWindowsCursorSize] = {7};
+    EXPECT_FALSE(writeWindowsCursor(values, file)) << x << "," << y;
+    EXPECT_EQ(file[0], 7);
+    EXPECT_EQ(printed([&](TextWriter& out) { printWindowsCursorHotSpotProblem(out, values); }),
+              "the hot spot is " + std::to_string(x) + "," + std::to_string(y) +
+                  ", and a Windows cursor takes one from 0,0 to 15,15, on the pointer; move it "
+                  "there");
+  }
+}
+
+}  // namespace
