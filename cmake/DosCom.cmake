@@ -14,8 +14,11 @@ if(NOT VEK2C_DOS_CXX OR NOT VEK2C_DOS_LD OR NOT VEK2C_DOS_OBJCOPY)
 endif()
 
 set(dos_entry_dir ${PROJECT_SOURCE_DIR}/src/main/dos)
-set(dos_flags -m16 -march=i386 -Oz -fno-pic -fno-stack-protector -fno-asynchronous-unwind-tables
-              ${VEK2C_CROSS_FLAGS})
+# Every function, the compiler's own calls of memcpy and memset too, takes its
+# first three arguments in registers: the programs are built whole from these
+# sources, and the start code calls only functions without arguments.
+set(dos_flags -m16 -march=i386 -mregparm=3 -Oz -fno-pic -fno-stack-protector
+              -fno-asynchronous-unwind-tables ${VEK2C_CROSS_FLAGS})
 
 # Shared by every program: the core, the platform layer and the start code.
 # One target makes them, so that the programs' links, built in parallel, do
