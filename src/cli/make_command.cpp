@@ -44,20 +44,10 @@ constexpr char kExtension[] = ".VEK";
 // extension of its final component replaced by .VEK. Returns false when it
 // does not fit.
 bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& output) {
-  if (!copyPath(options.output != nullptr ? options.output : input, output)) {
-    return false;
-  }
   if (options.output != nullptr) {
-    return true;
+    return copyPath(options.output, output);
   }
-  const std::size_t extStart = static_cast<std::size_t>(extensionOf(output) - output);
-  if (extStart + sizeof kExtension > kPathStorage) {
-    return false;
-  }
-  for (std::size_t i = 0; i < sizeof kExtension; ++i) {
-    output[extStart + i] = kExtension[i];
-  }
-  return true;
+  return copyWithExtension(input, kExtension, output);
 }
 
 // Reads the pointer of a PNG image through the host's codec, from `data` when

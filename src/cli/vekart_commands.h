@@ -28,6 +28,10 @@ struct MakeOptions {
 bool makeCursorFile(const char* input, const MakeOptions& options, const PngCodec* png,
                     TextWriter& errors);
 
+// Writes NAME.CUR, the pointer as a Windows cursor, beside every cursor file
+// that `pattern` names. Returns the exit status.
+int writeWindowsCursors(const char* pattern, TextWriter& errors);
+
 // Writes NAME.PNG beside every cursor file that `pattern` names. Returns the
 // exit status.
 int writePngImages(const char* pattern, std::uint16_t scale, const PngCodec& png,

@@ -56,12 +56,13 @@ bool readScale(const char* argument, std::uint16_t& scale) {
 }
 
 // The commands in the order of Command, each with the name of its operand.
-enum class Command : std::uint8_t { kShow, kMake, kPng, kHelp };
+enum class Command : std::uint8_t { kShow, kMake, kCur, kPng, kHelp };
 struct CommandWords {
   const char* name;
   const char* operand;
 };
-constexpr CommandWords kCommands[] = {{"show", "PATTERN"}, {"make", "FILE"}, {"png", "PATTERN"}};
+constexpr CommandWords kCommands[] = {
+    {"show", "PATTERN"}, {"make", "FILE"}, {"cur", "PATTERN"}, {"png", "PATTERN"}};
 
 // The options, each followed by its value, and the command that takes it;
 // OptionName indexes kOptions.
@@ -87,7 +88,7 @@ const Option* findOption(const char* argument) {
 // The command line, read in one pass.
 struct CommandLine {
   Command command;
-  const char* pattern;  // show, png: the one operand
+  const char* pattern;  // show, cur, png: the one operand
   std::uint16_t scale;  // png: 1 unless given
   MakeOptions make;
   // Where each option of kOptions stands, followed by its value; 0 when not given.
@@ -124,7 +125,7 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
   return true;
 }
 
-// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y], png PATTERN [--scale N]
+// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y], cur PATTERN, png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
 // alone. Any other argument that begins with "--" is a wrong option; one
 // that begins with a single '-' is a name, as DOS names may. Returns false,
@@ -138,7 +139,7 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
   if (isWord(argv[1], "--help")) {
     return argc == 2 || wrongUsage(errors, kHelpAlone);
   }
-  const std::uint8_t commands = withPng ? 3 : 2;
+  const std::uint8_t commands = withPng ? 4 : 3;
   std::uint8_t command = 0;
   while (command < commands && !isWord(argv[1], kCommands[command].name)) {
     ++command;
@@ -216,6 +217,8 @@ int runCommand(int argc, const char* const argv[], const char* help, const PngCo
       return showCursorFiles(line.pattern, out, errors);
     case Command::kMake:
       return makeCursorFiles(argc, argv, line, png, errors);
+    case Command::kCur:
+      return writeWindowsCursors(line.pattern, errors);
     case Command::kPng:
       break;
   }

@@ -2,32 +2,32 @@
 
 #include <cstdint>
 
+#include "freestanding/copy_bytes.h"
 #include "pointer/pointer_pixels.h"
 #include "textio/format.h"
 
 namespace {
 
-constexpr std::uint8_t kSide = 32;
+constexpr std::size_t kSide = 32;
 constexpr std::size_t kRowBytes = kSide / 8;
 constexpr std::size_t kMaskBytes = kRowBytes * kSide;
-// The header, the one directory entry, the bitmap's header, then its colour
-// table, its XOR bitmap and its AND mask, each row from the bottom.
-constexpr std::size_t kImageAt = 6 + 16;
-constexpr std::size_t kInfoSize = 40;
-constexpr std::size_t kColoursAt = kImageAt + kInfoSize;
-constexpr std::size_t kXorAt = kColoursAt + 2 * 4;
+// The header, the one directory entry, the bitmap's header and its colour
+// table, the same for every pointer but for the hot spot; then the XOR
+// bitmap and the AND mask, each row from the bottom.
+constexpr unsigned char kHead[] = {
+    0,         0,     2, 0, 1,     0,        // a cursor of one image
+    kSide,     kSide, 0, 0, 0,     0, 0, 0,  // 32 x 32, the hot spot to come
+    0x30,      0x01,  0, 0, 22,    0, 0, 0,  // 304 bytes of image at 22
+    40,        0,     0, 0, kSide, 0, 0, 0,  // a bitmap header of 40 bytes
+    2 * kSide, 0,     0, 0, 1,     0, 1, 0,  // the XOR and AND rows, 1 plane, 1 bit
+    0,         0,     0, 0, 0,     0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0,
+    0,         0,     0, 0, 0,     0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0,  // black, white
+};
+constexpr std::size_t kHotSpotAt = 10;
+constexpr std::size_t kXorAt = sizeof kHead;
 constexpr std::size_t kAndAt = kXorAt + kMaskBytes;
 static_assert(kAndAt + kMaskBytes == kWindowsCursorSize, "the file holds its parts");
-
-void put16(unsigned char* at, std::uint16_t value) {
-  at[0] = static_cast<unsigned char>(value);
-  at[1] = static_cast<unsigned char>(value >> 8);
-}
-
-void put32(unsigned char* at, std::uint32_t value) {
-  put16(at, static_cast<std::uint16_t>(value));
-  put16(at + 2, static_cast<std::uint16_t>(value >> 16));
-}
+static_assert(kWindowsCursorSize - 22 == 0x130, "the image's size in the entry");
 
 bool isOnPointer(std::int16_t coordinate) {
   return coordinate >= 0 && coordinate < kPointerSide;
@@ -39,46 +39,28 @@ bool writeWindowsCursor(const CursorValues& values, unsigned char (&file)[kWindo
   if (!isOnPointer(values.hotSpot[0]) || !isOnPointer(values.hotSpot[1])) {
     return false;
   }
-  for (unsigned char& byte : file) {
-    byte = 0;
+  copyBytes(file, kHead, sizeof kHead);
+  file[kHotSpotAt] = static_cast<unsigned char>(values.hotSpot[0]);
+  file[kHotSpotAt + 2] = static_cast<unsigned char>(values.hotSpot[1]);
+  unsigned char* const xorRows = file + kXorAt;
+  unsigned char* const andRows = file + kAndAt;
+  for (std::size_t i = 0; i < kMaskBytes; ++i) {
+    xorRows[i] = 0;
+    andRows[i] = 0xff;
   }
-  put16(file + 2, 2);  // a cursor
-  put16(file + 4, 1);  // of one image
-  unsigned char* entry = file + 6;
-  entry[0] = kSide;
-  entry[1] = kSide;
-  put16(entry + 4, static_cast<std::uint16_t>(values.hotSpot[0]));
-  put16(entry + 6, static_cast<std::uint16_t>(values.hotSpot[1]));
-  put32(entry + 8, kWindowsCursorSize - kImageAt);
-  put32(entry + 12, kImageAt);
-  unsigned char* info = file + kImageAt;
-  put32(info, kInfoSize);
-  put32(info + 4, kSide);
-  put32(info + 8, 2 * kSide);  // the XOR bitmap and the AND mask
-  put16(info + 12, 1);         // plane
-  put16(info + 14, 1);         // bit per pixel
-  for (std::size_t channel = 4; channel < 7; ++channel) {
-    file[kColoursAt + channel] = 0xff;  // white; black is all zero
-  }
-  for (std::size_t row = 0; row < kSide; ++row) {
-    unsigned char* xorRow = file + kXorAt + (kSide - 1 - row) * kRowBytes;
-    unsigned char* andRow = file + kAndAt + (kSide - 1 - row) * kRowBytes;
-    const bool onPointer = row < kPointerSide;
-    const std::uint16_t screen = onPointer ? values.maskWords[row] : 0xffff;
-    const std::uint16_t cursor = onPointer ? values.maskWords[kPointerSide + row] : 0;
-    andRow[0] = static_cast<unsigned char>(screen >> 8);
-    andRow[1] = static_cast<unsigned char>(screen);
-    andRow[2] = 0xff;
-    andRow[3] = 0xff;
-    xorRow[0] = static_cast<unsigned char>(cursor >> 8);
-    xorRow[1] = static_cast<unsigned char>(cursor);
+  for (std::size_t row = 0; row < kPointerSide; ++row) {
+    const std::size_t at = (kSide - 1 - row) * kRowBytes;
+    const std::uint16_t screen = values.maskWords[row];
+    const std::uint16_t cursor = values.maskWords[kPointerSide + row];
+    andRows[at] = static_cast<unsigned char>(screen >> 8);
+    andRows[at + 1] = static_cast<unsigned char>(screen);
+    xorRows[at] = static_cast<unsigned char>(cursor >> 8);
+    xorRows[at + 1] = static_cast<unsigned char>(cursor);
   }
   return true;
 }
 
 void printWindowsCursorHotSpotProblem(TextWriter& out, const CursorValues& values) {
-  print(out,
-        "the hot spot is %d,%d, and a Windows cursor takes one from 0,0 to 15,15, on the "
-        "pointer; move it there",
+  print(out, "a Windows cursor needs a hot spot from 0,0 to 15,15 on the pointer, not %d,%d",
         values.hotSpot[0], values.hotSpot[1]);
 }

@@ -15,6 +15,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 cat > "$work/usage" <<'TEXT'
 Usage: vekart show PATTERN
        vekart make FILE... [-o OUT.VEK] [--hot X,Y]
+       vekart cur PATTERN
        vekart png PATTERN [--scale N]
        vekart --help | --version
 
@@ -23,6 +24,7 @@ show  prints each cursor file that PATTERN names (wildcards * and ?, the
 make  makes NAME.VEK beside each FILE, or OUT.VEK from one, from text art,
       a PNG image, a monochrome .CUR or .ICO, or C source with a MouPtrT
       initialiser; --hot sets the hot spot.
+cur   writes NAME.CUR, a Windows cursor, beside each file PATTERN names.
 png   writes NAME.PNG beside each cursor file that PATTERN names, 16 x 16
       pixels times N (1 to 64, 1 unless given).
 

@@ -67,9 +67,8 @@ TEST(WindowsCursorWriter, RefusesAHotSpotOffThePointer) {
     EXPECT_FALSE(writeWindowsCursor(values, file)) << x << "," << y;
     EXPECT_EQ(file[0], 7);
     EXPECT_EQ(printed([&](TextWriter& out) { printWindowsCursorHotSpotProblem(out, values); }),
-              "the hot spot is " + std::to_string(x) + "," + std::to_string(y) +
-                  ", and a Windows cursor takes one from 0,0 to 15,15, on the pointer; move it "
-                  "there");
+              "a Windows cursor needs a hot spot from 0,0 to 15,15 on the pointer, not " +
+                  std::to_string(x) + "," + std::to_string(y));
   }
 }
 
