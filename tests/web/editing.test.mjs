@@ -40,9 +40,10 @@ test('the mouse paints cells, drags, erases with the right button and sets the h
 
 // Checks that the page shows the pointer of `expected` art everywhere besides
 // the grid: in the art, in the .C (as vek2c writes it for that pointer) and in
-// the previews. Each preview is the 1x one at its scale, which shows the
-// first eight pixels of the pointer's first row from the hot spot, in the
-// middle of the scene, over the white of a window.
+// the previews. The 1x preview is the whole scene, with the hot spot in its
+// middle, over the white of a window, where it shows the first eight pixels
+// of the pointer's first row; each other shows a window of it around the hot
+// spot at its scale.
 async function assertShown(page, expected) {
   assert.equal(await art(page), expected);
   const dir = mkdtempSync(join(tmpdir(), 'shown-'));
@@ -53,20 +54,25 @@ async function assertShown(page, expected) {
     const scenes = [...document.querySelectorAll('canvas.scene')].map((canvas) => ({
       scale: Number(canvas.dataset.scale),
       width: canvas.width,
+      height: canvas.height,
       pixels: new Uint32Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer),
     }));
     const one = scenes.find(({ scale }) => scale === 1);
-    const differing = ({ scale, width, pixels }) => pixels.filter((pixel, i) => {
-      const x = Math.floor((i % width) / scale);
-      const y = Math.floor(Math.floor(i / width) / scale);
-      return pixel !== one.pixels[y * one.width + x];
-    }).length;
+    const differing = ({ scale, width, height, pixels }) => {
+      const left = 160 - width / scale / 2;
+      const top = 100 - height / scale / 2;
+      return pixels.filter((pixel, i) => {
+        const x = left + Math.floor((i % width) / scale);
+        const y = top + Math.floor(Math.floor(i / width) / scale);
+        return pixel !== one.pixels[y * one.width + x];
+      }).length;
+    };
     return {
       unscaled: scenes.map((scene) => [scene.scale, differing(scene)]),
-      row: Array.from(one.pixels.subarray(24 * one.width + 32, 24 * one.width + 40)),
+      row: Array.from(one.pixels.subarray(100 * one.width + 160, 100 * one.width + 168)),
     };
   });
-  assert.deepEqual(unscaled, [[1, 0], [2, 0], [4, 0]], 'pixels of each preview unlike the 1x one');
+  assert.deepEqual(unscaled, [[2, 0], [1, 0], [2, 0], [4, 0]], 'pixels of each preview unlike the 1x one');
   const [black, white] = [0xff000000, 0xffffffff];
   assert.deepEqual(row, [...expected.split('\n')[1].slice(0, 8)].map((cell) => (cell === '#' ? black : white)));
 }
@@ -207,16 +213,20 @@ test('undo and redo cover strokes, tools, typed art and opened files', async () 
   await closeWorkbench(page);
 });
 
-test('the preview draws as the driver does, with the hot spot on the mouse', async () => {
+test('the preview draws as the driver does; the hot spot goes where the mouse, a tap or a key puts it', async () => {
   const page = await openWorkbench();
   // Black, white, inverted and transparent in a row, the hot spot on the last.
   await page.fill('#art', artOf(3, 0, { 0: '#O~.............' }));
   const scene = page.locator('canvas.scene[data-scale="1"]');
   const box = await scene.boundingBox();
-  const at = [56, 44];  // in the scene's pixels, on the plain desktop beside the window
-  await page.mouse.move(box.x + (at[0] + 0.5) * box.width / 64, box.y + (at[1] + 0.5) * box.height / 48);
-  const pixels = await scene.evaluate((canvas, [x, y]) => Array.from(
-    canvas.getContext('2d').getImageData(x - 3, y, 5, 1).data), at);
+  assert.ok(box.width >= 320 && box.height >= 200, `the 1x scene is ${box.width}x${box.height}`);
+  // Of the pointer's first row at x, y of the scene: the 5 pixels from 3 left of it.
+  const rowAt = ([x, y]) => scene.evaluate((canvas, [x, y]) => Array.from(
+    canvas.getContext('2d').getImageData(x - 3, y, 5, 1).data), [x, y]);
+  const hovered = [310, 190];  // on the plain desktop, below and right of the windows
+  // The scene's pixels are CSS pixels, inside a border of 1.
+  await page.mouse.move(box.x + 1 + hovered[0] + 0.5, box.y + 1 + hovered[1] + 0.5);
+  const pixels = await rowAt(hovered);
   const desktop = pixels.slice(16, 19);  // right of the pointer, nothing drawn over it
   const rgb = (i) => pixels.slice(i * 4, i * 4 + 3);
   assert.deepEqual(rgb(0), [0, 0, 0]);
@@ -224,5 +234,16 @@ test('the preview draws as the driver does, with the hot spot on the mouse', asy
   assert.deepEqual(rgb(2), desktop.map((channel) => 255 - channel));
   assert.deepEqual(rgb(3), desktop);
   assert.deepEqual(desktop, [0x9f, 0xc6, 0xd6]);
+
+  // A tap, then the keys: the pointer stays where they put it, whatever the mouse does after.
+  await page.mouse.move(0, 0);
+  await scene.click({ position: { x: 10.5, y: 190.5 } });
+  await page.mouse.move(0, 0);
+  assert.deepEqual((await rowAt([10, 190])).slice(0, 4), [0, 0, 0, 255]);
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Shift+ArrowRight');
+  await page.keyboard.press('ArrowUp');
+  assert.deepEqual((await rowAt([19, 189])).slice(0, 4), [0, 0, 0, 255]);
+  assert.match(await scene.getAttribute('aria-label'), /^The pointer at 19, 189 /);
   await closeWorkbench(page);
 });

@@ -25,6 +25,7 @@
 #include "pointer/pointer_file_reader.h"
 #include "pointer/pointer_pixels.h"
 #include "pointer/read_result.h"
+#include "pointer/windows_cursor_writer.h"
 #include "textio/format.h"
 #include "textio/text_writer.h"
 
@@ -317,6 +318,22 @@ WORKBENCH_EXPORT(convert_file) int convertStoredFile() {
 WORKBENCH_EXPORT(write_cursor_file) void writeCursorFileOut() {
   Output output(LineEnd::kCrLf);
   writeCursorFile(output.out(), cursorValues);
+}
+
+// Writes cursor_values as a Windows cursor into the data buffer and returns its
+// size, or returns 0 with why not on standard output, after the file's name.
+WORKBENCH_EXPORT(write_windows_cursor) std::uint32_t writeWindowsCursorOut() {
+  static_assert(sizeof dataBuffer >= kWindowsCursorSize, "a cursor fits the buffer");
+  Output output(LineEnd::kLf);
+  unsigned char file[kWindowsCursorSize];
+  if (writeWindowsCursor(cursorValues, file)) {
+    copyBytes(dataBuffer, file, sizeof file);
+    return sizeof file;
+  }
+  print(output.out(), ": ");
+  printWindowsCursorHotSpotProblem(output.out(), cursorValues);
+  print(output.out(), ".");
+  return 0;
 }
 
 // Returns 1 when the name in the first `size` bytes of the data buffer, UTF-8,
