@@ -168,8 +168,105 @@ test('typed art changes the pointer; invalid art changes nothing and names the l
   await page.fill('#art', valid.replace('##OO~~', '##OO~X'));
   assert.match(await message(page), /line 7/);
   assert.equal(await page.textContent('#source'), source);
+  // The digit for the letter: the core's own words, as vekart says them.
+  await page.fill('#art', valid.replace('##OO~~', '##O0~~'));
+  assert.equal(await message(page), 'Text art: line 7, column 4: 0 (zero) is not a cell; white is O, the letter');
+  // and the two look unlike in the art's font.
+  const glyphs = await page.evaluate(() => ['O', '0'].map((glyph) => {
+    const context = new OffscreenCanvas(40, 40).getContext('2d');
+    context.font = `32px ${getComputedStyle(document.querySelector('#art')).fontFamily}`;
+    context.fillText(glyph, 4, 34);
+    return Array.from(context.getImageData(0, 0, 40, 40).data).join();
+  }));
+  assert.notEqual(glyphs[0], glyphs[1]);
   await page.click('#undo');
   assert.equal(await art(page), artOf(0, 0));
+  await closeWorkbench(page);
+});
+
+test('the fill tool fills the 4-connected cells of the clicked kind, by mouse or key, one undo step each', async () => {
+  const page = await openWorkbench();
+  // A black ring open only at a corner, which a 4-connected fill does not pass.
+  const ring = { 2: '..#####.........', 3: '..#...#.........', 4: '..#...#.........', 5: '..####..........',
+                 6: '......#.........' };
+  await page.fill('#art', artOf(0, 0, ring));
+  await page.keyboard.press('Escape');
+  await page.focus('#grid');
+  await page.keyboard.press('f');
+  await page.keyboard.press('3');
+  assert.ok(await page.isChecked('#tool-fill'));
+  await cellOf(page, 4, 3).click();
+  const inside = { ...ring, 3: '..#OOO#.........', 4: '..#OOO#.........' };
+  assert.equal(await art(page), artOf(0, 0, inside));
+  // Filling the ring itself with black changes nothing; with inverted it turns the ring, all of it.
+  await page.keyboard.press('2');
+  await cellOf(page, 2, 2).click();
+  assert.equal(await art(page), artOf(0, 0, inside));
+  await page.keyboard.press('4');
+  await cellOf(page, 2, 5).click();
+  const inverted = Object.fromEntries(Object.entries(inside).map(([row, cells]) => [row, cells.replaceAll('#', '~')]));
+  // The lone cell of row 6 touches the ring only at a corner: it stays black.
+  inverted[6] = ring[6];
+  assert.equal(await art(page), artOf(0, 0, inverted));
+  // The keyboard: Space fills at the cell cursor, taken to 0,0, the transparent outside.
+  for (const key of ['ArrowLeft', 'ArrowLeft', ...Array(5).fill('ArrowUp'), '2', 'Space']) await page.keyboard.press(key);
+  const outside = Object.fromEntries([...Array(16).keys()].map((y) =>
+    [y, (inverted[y] ?? EMPTY_ROW).replaceAll('.', '#')]));
+  assert.equal(await art(page), artOf(0, 0, outside));
+  await page.click('#undo');
+  assert.equal(await art(page), artOf(0, 0, inverted));
+  await page.click('#undo');
+  assert.equal(await art(page), artOf(0, 0, inside));
+  await page.click('#undo');
+  assert.equal(await art(page), artOf(0, 0, ring));
+  await closeWorkbench(page);
+});
+
+test('the list of keys opens by ? and by its button, names every key, and Escape closes it', async () => {
+  const page = await openWorkbench();
+  const open = () => page.evaluate(() => document.querySelector('#shortcuts').open);
+  await page.focus('#grid');
+  await page.keyboard.press('?');
+  assert.ok(await open());
+  const listed = await page.textContent('#shortcuts');
+  for (const key of ['P', 'F', 'H', '1', '2', '3', '4', 'Arrow keys', 'Space', 'Shift', '+', '\u2212', 'Ctrl', 'Z', 'Y',
+                     '?', 'Esc']) {
+    assert.ok(listed.includes(key), `${key} is not listed`);
+  }
+  // Keys meant for the page do nothing behind it.
+  await page.keyboard.press('f');
+  assert.ok(!(await page.isChecked('#tool-fill')));
+  await page.keyboard.press('Escape');
+  assert.ok(!(await open()));
+  await page.click('#help');
+  assert.ok(await open());
+  await page.click('#shortcuts-close');
+  assert.ok(!(await open()));
+  assert.equal(await page.getAttribute('#undo', 'title'), 'Ctrl+Z');
+  await closeWorkbench(page);
+});
+
+test('a file dragged over the page marks it until it is dropped or the drag leaves', async () => {
+  const page = await openWorkbench();
+  const drop = () => page.evaluate(() => [document.body.dataset.drop ?? null,
+                                          getComputedStyle(document.body).outlineStyle]);
+  const drag = (type, target = 'body') => page.evaluate(([type, target, text]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], 'DROPPED.ART'));
+    document.querySelector(target).dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: data }));
+  }, [type, target, artOf(2, 3, { 0: '#O~' + '.'.repeat(13) })]);
+  assert.deepEqual(await drop(), [null, 'none']);
+  await drag('dragenter');
+  await drag('dragenter', '#grid');  // into a child: still over the page
+  await drag('dragleave');
+  assert.deepEqual(await drop(), ['over', 'dashed']);
+  await drag('dragleave', '#grid');
+  assert.deepEqual(await drop(), [null, 'none']);
+  await drag('dragenter', '#art');
+  await drag('drop', '#art');
+  assert.deepEqual(await drop(), [null, 'none']);
+  await page.waitForFunction(() => document.querySelector('#name').value === 'DROPPED');
+  assert.equal(await art(page), artOf(2, 3, { 0: '#O~' + '.'.repeat(13) }));
   await closeWorkbench(page);
 });
 
