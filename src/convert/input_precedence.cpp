@@ -145,9 +145,6 @@ void beginInputSearch() {
 }
 
 bool yieldsToPreferredInput(const char* path) {
-  if (platform::kSearchNamesAreUpperCase) {
-    return false;
-  }
   PathBuffer sibling;
   if (!copyPath(path, sibling)) {
     return false;

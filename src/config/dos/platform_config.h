@@ -23,10 +23,6 @@ constexpr bool kLongPathsAreCut = true;
 // of two. A DOS search reports names in upper case, which never need it.
 constexpr std::size_t kNameSummaryBytes = 256;
 
-// Every name a search reports is in upper case, as DOS keeps names: no
-// extension of a match is spelled in another case that goes before it.
-constexpr bool kSearchNamesAreUpperCase = true;
-
 // Lines on the console end as DOS text, as in files.
 constexpr LineEnd kConsoleLineEnd = LineEnd::kCrLf;
 

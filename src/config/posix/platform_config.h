@@ -36,9 +36,6 @@ constexpr std::size_t kDirLimit = kExaminedLimit;
 // of two: enough that, of 100,000 names, few seem to be there that are not.
 constexpr std::size_t kNameSummaryBytes = std::size_t{64} << 10;
 
-// A search reports names in the case they were made in.
-constexpr bool kSearchNamesAreUpperCase = false;
-
 // Lines on the console end as POSIX tools expect them; files stay DOS text.
 constexpr LineEnd kConsoleLineEnd = LineEnd::kLf;
 

@@ -25,9 +25,6 @@ constexpr std::size_t kDirLimit = kExaminedLimit;
 // of two. Windows names ignore case, so one spelling is all a folder holds.
 constexpr std::size_t kNameSummaryBytes = 256;
 
-// A search reports names in the case they were made in.
-constexpr bool kSearchNamesAreUpperCase = false;
-
 // Lines on the console end as DOS text, as in files and as the Windows
 // console expects them.
 constexpr LineEnd kConsoleLineEnd = LineEnd::kCrLf;
