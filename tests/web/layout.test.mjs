@@ -143,9 +143,9 @@ test('every control has a label and the grid takes the keyboard focus', async ()
 test('a screenshot of the page at work, for the README', async () => {
   const page = await openWorkbench();
   await openFile(page, join(examples, 'HAND.VEK'));
-  const scene = page.locator('canvas.scene[data-scale="4"]');
+  const scene = page.locator('canvas.scene[data-scale="1"]');
   const box = await scene.boundingBox();
-  await page.mouse.move(box.x + box.width * 0.55, box.y + box.height * 0.5);
+  await page.mouse.move(box.x + box.width * 0.4, box.y + box.height * 0.45);
   const dir = process.env.VEK2C_SCREENSHOT_DIR;
   if (dir) {
     mkdirSync(dir, { recursive: true });
