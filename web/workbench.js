@@ -512,7 +512,8 @@ class Workbench {
       event.preventDefault();
       return;
     }
-    if (event.altKey || event.target.matches('input[type="text"], input[type="number"], textarea')) return;
+    // A list takes its letters itself, to choose an entry.
+    if (event.altKey || event.target.matches('input[type="text"], input[type="number"], textarea, select')) return;
     const kinds = { 1: KIND_TRANSPARENT, 2: KIND_BLACK, 3: KIND_WHITE, 4: KIND_INVERTED };
     const modes = { p: 'pencil', f: 'fill', h: 'hot' };
     const zooms = { '+': ZOOM_STEP, '=': ZOOM_STEP, '-': -ZOOM_STEP };
