@@ -22,12 +22,14 @@ std::vector<std::string> paths();
 // Temporary files are named TEMPnnnn (no extension) in their directory.
 
 // Faults: opening `path` fails; reads of `path` fail once `bytes` were read;
+// seeks in `path` fail;
 // creating a temporary file fails; writes to each temporary file fail once
 // `bytes` were written; closing a temporary file fails; replacing `path` fails.
 // Each gives os::lastError `reason`, an errno value, whose words are
 // strerror's; 0, as for a file that is not there, gives none.
 void failOpen(const std::string& path, int reason = 0);
 void failReadAfter(const std::string& path, std::size_t bytes, int reason = 0);
+void failSeek(const std::string& path, int reason = 0);
 void failTemporaryCreate(int reason = 0);
 void failTemporaryWriteAfter(std::size_t bytes, int reason = 0);
 void failTemporaryClose(int reason = 0);
