@@ -14,7 +14,7 @@ if(NOT VEK2C_DOS_CXX OR NOT VEK2C_DOS_LD OR NOT VEK2C_DOS_OBJCOPY)
 endif()
 
 set(dos_entry_dir ${PROJECT_SOURCE_DIR}/src/main/dos)
-set(dos_flags -m16 -march=i386 -Oz -fno-pic -fno-stack-protector -fno-asynchronous-unwind-tables
+set(dos_flags -m16 -march=i386 -Oz -mregparm=3 -fno-pic -fno-stack-protector -fno-asynchronous-unwind-tables
               ${VEK2C_CROSS_FLAGS})
 
 # Shared by every program: the core, the platform layer and the start code.
