@@ -60,26 +60,39 @@ bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& out
   return true;
 }
 
-// Reads the pointer of a PNG image through the host's codec, from `data` when
-// it holds the whole file; without a hot spot of its own or from the options,
-// notes that it is 0,0.
-bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
-                    const MakeOptions& options, const PngCodec* png, CursorValues& values,
-                    TextWriter& errors) {
+// The notes on an image read 1:1, when there is something to note: the pixels
+// the window cut, and those that the nearest colour took.
+void noteImageReading(const char* input, std::uint32_t cut, std::uint32_t nearest,
+                      TextWriter& errors) {
+  if (cut != 0) {
+    print(errors, "%s: %lu %s outside the 16 x 16 box %s cut.\n", input, cut,
+          cut == 1 ? "pixel" : "pixels", cut == 1 ? "was" : "were");
+  }
+  if (nearest != 0) {
+    print(errors, "%s: %lu %s of other colours %s taken as black or white (--nearest).\n", input,
+          nearest, nearest == 1 ? "pixel" : "pixels", nearest == 1 ? "was" : "were");
+  }
+}
+
+// Reads the pointer of a PNG image, the whole file, through the host's codec;
+// without a hot spot of its own or from the options, notes that it is 0,0.
+bool readPngPointer(const char* input, const MakeOptions& options, const PngCodec* png,
+                    CursorValues& values, TextWriter& errors) {
   if (png == nullptr) {
     print(errors, "%s: PNG images are read only by the POSIX build of vekart.\n", input);
     return false;
   }
   char problem[kImageProblemSize];
-  bool hotSpotFound = false;
-  if (!png->read(input, whole ? data : nullptr, size, values, hotSpotFound, problem,
-                 kImageProblemSize)) {
+  PngRead read = {};
+  if (!png->read(input, 0, kToFileEnd, ImageOptions{options.crop, options.nearest}, values, read,
+                 problem, kImageProblemSize)) {
     print(errors, "%s: %s.\n", input, problem);
     return false;
   }
-  if (!hotSpotFound && !options.hotSpotGiven) {
+  if (!read.hotSpotFound && !options.hotSpotGiven) {
     print(errors, "%s: %s\n", input, kNoHotSpotTextNote);
   }
+  noteImageReading(input, read.cutPixels, read.nearestPixels, errors);
   return true;
 }
 
@@ -102,7 +115,7 @@ bool readPointer(const char* input, const unsigned char* data, std::uint16_t siz
     case PointerFileRead::kPngImage:
       break;
   }
-  return readPngPointer(input, data, size, whole, options, png, values, errors);
+  return readPngPointer(input, options, png, values, errors);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct MakeOptions {
   const char* output;  // the cursor file to write, or nullptr for NAME.VEK beside the input
   bool hotSpotGiven;
   std::int16_t hotSpot[2];  // when given, in place of every input's own
+  bool crop;                // keep a 16 x 16 window of a larger shape
+  bool nearest;             // take opaque pixels of other colours as black or white
 };
 
 // Makes one cursor file from `input`, whatever its kind. Returns false, having

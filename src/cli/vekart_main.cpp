@@ -63,9 +63,16 @@ struct CommandWords {
 };
 constexpr CommandWords kCommands[] = {{"show", "PATTERN"}, {"make", "FILE"}, {"png", "PATTERN"}};
 
-// The options, each followed by its value, and the command that takes it;
-// OptionName indexes kOptions.
-enum OptionName : std::uint8_t { kOutputOption, kHotOption, kScaleOption };
+// The options, each followed by its value unless it has none (nullptr), and
+// the command that takes it; OptionName indexes kOptions.
+enum OptionName : std::uint8_t {
+  kOutputOption,
+  kHotOption,
+  kScaleOption,
+  kCropOption,
+  kNearestOption,
+  kOptionCount
+};
 struct Option {
   const char* word;
   const char* value;
@@ -73,7 +80,9 @@ struct Option {
 };
 constexpr Option kOptions[] = {{"-o", "OUT.VEK", Command::kMake},
                                {"--hot", "X,Y", Command::kMake},
-                               {"--scale", "N", Command::kPng}};
+                               {"--scale", "N", Command::kPng},
+                               {"--crop", nullptr, Command::kMake},
+                               {"--nearest", nullptr, Command::kMake}};
 
 const Option* findOption(const char* argument) {
   for (const Option& option : kOptions) {
@@ -91,7 +100,7 @@ struct CommandLine {
   std::uint16_t scale;  // png: 1 unless given
   MakeOptions make;
   // Where each option of kOptions stands, followed by its value; 0 when not given.
-  int optionAt[3];
+  int optionAt[kOptionCount];
 };
 
 // Takes the value of the option at argv[at]. Returns false, having printed
@@ -104,7 +113,11 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
     return wrongUsage(errors, "%s is given twice", option.word);
   }
   optionAt = at;
-  if (name == kOutputOption) {
+  if (name == kCropOption) {
+    line.make.crop = true;
+  } else if (name == kNearestOption) {
+    line.make.nearest = true;
+  } else if (name == kOutputOption) {
     line.make.output = value;
   } else if (name == kHotOption) {
     const auto* text = reinterpret_cast<const unsigned char*>(value);
@@ -124,14 +137,16 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
   return true;
 }
 
-// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y], png PATTERN [--scale N]
+// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest],
+// png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
 // alone. Any other argument that begins with "--" is a wrong option; one
 // that begins with a single '-' is a name, as DOS names may. Returns false,
 // having printed the usage error, when the arguments are wrong.
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
-  line = CommandLine{Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}}, {0, 0, 0}};
+  line = CommandLine{
+      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, false, false}, {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -158,13 +173,14 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
       if (option->command != line.command) {
         return wrongUsage(errors, "%s does not take %s", words.name, option->word);
       }
-      if (i + 1 == argc) {
+      const bool valued = option->value != nullptr;
+      if (valued && i + 1 == argc) {
         return wrongUsage(errors, "%s must be followed by %s", option->word, option->value);
       }
-      if (!readOption(*option, i, argv[i + 1], line, errors)) {
+      if (!readOption(*option, i, valued ? argv[i + 1] : nullptr, line, errors)) {
         return false;
       }
-      ++i;
+      i += valued ? 1 : 0;
     } else if (isWord(argument, "--help")) {
       return wrongUsage(errors, kHelpAlone);
     } else if (argument[0] == '-' && argument[1] == '-') {
@@ -191,7 +207,8 @@ int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
   for (int i = 2; i < argc; ++i) {
     if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption]) {
       ++i;  // the option's value
-    } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
+    } else if (i != line.optionAt[kCropOption] && i != line.optionAt[kNearestOption] &&
+               !makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
   }

@@ -4,16 +4,7 @@
 
 namespace {
 
-constexpr std::uint8_t kOpaqueAlpha = 128;  // alpha from here up is opaque
-constexpr std::uint16_t kChannels = 4;
-constexpr PixelKind kOpaqueKinds[] = {PixelKind::kBlack, PixelKind::kWhite, PixelKind::kInverted};
 constexpr std::uint32_t kWindowBits = 0xFFFF;
-// Luminance in thousandths: 0.299 R + 0.587 G + 0.114 B below 128 is dark.
-constexpr std::uint32_t kDarkBelow = 128000;
-
-bool isColour(const std::uint8_t* pixel, const Rgba& colour) {
-  return pixel[0] == colour.red && pixel[1] == colour.green && pixel[2] == colour.blue;
-}
 
 std::uint16_t bitCount(std::uint32_t bits) {
   std::uint16_t count = 0;
@@ -160,38 +151,4 @@ void PointerShape::takeRow(std::uint16_t y, const PixelKind* kinds) {
 
 std::uint32_t PointerShape::finish() {
   return shapePixels_ - takenPixels_;
-}
-
-bool ColourRule::kindsOf(const std::uint8_t* rgba, std::uint16_t count, std::uint16_t y,
-                         PixelKind* kinds) {
-  for (std::uint16_t x = 0; x < count; ++x) {
-    const std::uint8_t* pixel = rgba + static_cast<std::uint32_t>(x) * kChannels;
-    kinds[x] = PixelKind::kTransparent;
-    if (pixel[3] < kOpaqueAlpha) {
-      continue;
-    }
-    bool found = false;
-    for (const PixelKind candidate : kOpaqueKinds) {
-      if (!found && isColour(pixel, kKindColours[static_cast<int>(candidate)])) {
-        kinds[x] = candidate;
-        found = true;
-      }
-    }
-    if (found) {
-      continue;
-    }
-    if (!nearest_) {
-      PrintedText(problem_, sizeof problem_)
-          .print(
-              "pixel (%d, %d) has the colour #%02x%02x%02x, none of black, white, magenta "
-              "(#ff00ff) or transparent; --nearest takes other colours as black or white",
-              x, y, std::uint16_t{pixel[0]}, std::uint16_t{pixel[1]}, std::uint16_t{pixel[2]});
-      return false;
-    }
-    const std::uint32_t luminance = std::uint32_t{299} * pixel[0] + std::uint32_t{587} * pixel[1] +
-                                    std::uint32_t{114} * pixel[2];
-    kinds[x] = luminance < kDarkBelow ? PixelKind::kBlack : PixelKind::kWhite;
-    ++nearestCount_;
-  }
-  return true;
 }

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pointer/colour_rule.h"
 #include "pointer/cursor_values.h"
 #include "pointer/image_pointer_reader.h"
 #include "pointer/pointer_pixels.h"
@@ -98,31 +99,6 @@ class PointerShape {
   // Which pixels of the candidate windows' region are not transparent: bit
   // x - x_.regionStart of word y - y_.regionStart.
   std::uint32_t region_[kRegionSide] = {};
-  char problem_[kImageProblemSize] = {};
-};
-
-// The kind of each pixel of an image of colours (a PNG image, a Windows cursor
-// image of more than 1 bit a pixel): transparent where alpha is below 128;
-// else black, white or magenta (inverted) by kKindColours; any other opaque
-// colour is an error that names the pixel, unless `nearest`: then it is black
-// when its luminance (0.299 R + 0.587 G + 0.114 B) is below 128, else white.
-class ColourRule {
- public:
-  constexpr explicit ColourRule(bool nearest) : nearest_(nearest) {}
-
-  // The kinds of `count` RGBA pixels (4 bytes each), row y of the image.
-  // Returns false, with the problem, at the first pixel of no kind.
-  bool kindsOf(const std::uint8_t* rgba, std::uint16_t count, std::uint16_t y, PixelKind* kinds);
-
-  // How many pixels the nearest-colour rule has taken, counting each time
-  // kindsOf met one (a reader making two passes counts one of them).
-  std::uint32_t nearestCount() const { return nearestCount_; }
-
-  const char* problem() const { return problem_; }
-
- private:
-  bool nearest_;
-  std::uint32_t nearestCount_ = 0;
   char problem_[kImageProblemSize] = {};
 };
 

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 cat > "$work/usage" <<'TEXT'
 Usage: vekart show PATTERN
-       vekart make FILE... [-o OUT.VEK] [--hot X,Y]
+       vekart make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest]
        vekart png PATTERN [--scale N]
        vekart --help | --version
 
@@ -22,7 +22,9 @@ show  prints each cursor file that PATTERN names (wildcards * and ?, the
       extension .VEK always) as text art.
 make  makes NAME.VEK beside each FILE, or OUT.VEK from one, from text art,
       a PNG image, a monochrome .CUR or .ICO, or C source with a MouPtrT
-      initialiser; --hot sets the hot spot.
+      initialiser;
+      --hot sets the hot spot, --crop keeps a 16 x 16 window of a larger
+      shape, --nearest takes other colours as black or white.
 png   writes NAME.PNG beside each cursor file that PATTERN names, 16 x 16
       pixels times N (1 to 64, 1 unless given).
 

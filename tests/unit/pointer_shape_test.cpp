@@ -217,7 +217,7 @@ TEST(ColourRule, TakesEachPixelAsAKind) {
     if (row.refused) {
       EXPECT_STREQ(rule.problem(),
                    "pixel (1, 9) has the colour #ff0000, none of black, white, magenta (#ff00ff) "
-                   "or transparent; --nearest takes other colours as black or white");
+                   "or transparent");
       continue;
     }
     EXPECT_EQ(kinds[0], PixelKind::kWhite) << row.label;
