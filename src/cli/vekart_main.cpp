@@ -42,16 +42,16 @@ bool wrongUsage(TextWriter& errors, const char* format, const char* first = "",
 
 constexpr char kHelpAlone[] = "--help must be the only argument";
 
-// The scale of png --scale: 1 to kLargestImageScale, in digits alone.
-bool readScale(const char* argument, std::uint16_t& scale) {
-  constexpr NumberRange kScale = {kLargestImageScale, false, PastLargest::kSaturates, 10};
+// A number from 1 to `largest`, in digits alone: png's --scale, make's --image.
+bool readCount(const char* argument, std::uint16_t largest, std::uint16_t& count) {
+  const NumberRange range = {largest, false, PastLargest::kSaturates, 10};
   MemoryText text(reinterpret_cast<const unsigned char*>(argument), textLength(argument));
   ScannedNumber number;
-  if (scanNumber(text, kScale, number) != NumberScan::kInRange || !text.atEnd() ||
+  if (scanNumber(text, range, number) != NumberScan::kInRange || !text.atEnd() ||
       number.magnitude == 0) {
     return false;
   }
-  scale = static_cast<std::uint16_t>(number.magnitude);
+  count = static_cast<std::uint16_t>(number.magnitude);
   return true;
 }
 
@@ -71,6 +71,8 @@ enum OptionName : std::uint8_t {
   kScaleOption,
   kCropOption,
   kNearestOption,
+  kImageOption,
+  kListOption,
   kOptionCount
 };
 struct Option {
@@ -78,11 +80,11 @@ struct Option {
   const char* value;
   Command command;
 };
-constexpr Option kOptions[] = {{"-o", "OUT.VEK", Command::kMake},
-                               {"--hot", "X,Y", Command::kMake},
-                               {"--scale", "N", Command::kPng},
-                               {"--crop", nullptr, Command::kMake},
-                               {"--nearest", nullptr, Command::kMake}};
+constexpr Option kOptions[kOptionCount] = {
+    {"-o", "OUT.VEK", Command::kMake},      {"--hot", "X,Y", Command::kMake},
+    {"--scale", "N", Command::kPng},        {"--crop", nullptr, Command::kMake},
+    {"--nearest", nullptr, Command::kMake}, {"--image", "N", Command::kMake},
+    {"--list", nullptr, Command::kMake}};
 
 const Option* findOption(const char* argument) {
   for (const Option& option : kOptions) {
@@ -131,13 +133,22 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
                           {kHotSpotMin, kHotSpotMax});
     }
     line.make.hotSpotGiven = true;
-  } else if (!readScale(value, line.scale)) {
-    return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
+  } else if (name == kScaleOption) {
+    if (!readCount(value, kLargestImageScale, line.scale)) {
+      return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
+    }
+  } else if (name == kImageOption) {
+    if (!readCount(value, 0xffff, line.make.image)) {
+      return wrongUsage(errors, "--image: N must be from 1 to %lu", {std::uint32_t{0xffff}, {}});
+    }
+  } else {
+    line.make.list = true;
   }
   return true;
 }
 
-// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest],
+// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest] [--image N]
+// [--list],
 // png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
 // alone. Any other argument that begins with "--" is a wrong option; one
@@ -145,8 +156,11 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
 // having printed the usage error, when the arguments are wrong.
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
-  line = CommandLine{
-      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, false, false}, {}};
+  line = CommandLine{Command::kHelp,
+                     nullptr,
+                     1,
+                     MakeOptions{nullptr, false, {0, 0}, false, false, 0, false, nullptr},
+                     {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -200,15 +214,27 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
   return true;
 }
 
-// Makes a cursor file from every operand of make.
+// Whether argv[at] is an option; `at` then moves to its value, if it has one.
+bool skipOption(const CommandLine& line, int& at) {
+  for (std::uint8_t name = 0; name < kOptionCount; ++name) {
+    if (line.optionAt[name] == at) {
+      at += kOptions[name].value != nullptr ? 1 : 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Makes a cursor file from every operand of make, or lists the images of each.
 int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
-                    const PngCodec* png, TextWriter& errors) {
+                    const PngCodec* png, TextWriter& out, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption]) {
-      ++i;  // the option's value
-    } else if (i != line.optionAt[kCropOption] && i != line.optionAt[kNearestOption] &&
-               !makeCursorFile(argv[i], line.make, png, errors)) {
+    if (skipOption(line, i)) {
+      continue;
+    }
+    if (line.make.list ? !listCursorImages(argv[i], out, errors)
+                       : !makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
   }
@@ -220,11 +246,13 @@ using PngCommand = int (*)(const char* pattern, std::uint16_t scale, const PngCo
                            TextWriter& errors);
 
 int runCommand(int argc, const char* const argv[], const char* help, const PngCodec* png,
-               PngCommand writePngs, TextWriter& out, TextWriter& errors) {
+               PngCommand writePngs, const CursorColourReader* colours, TextWriter& out,
+               TextWriter& errors) {
   CommandLine line;
   if (!readCommandLine(argc, argv, writePngs != nullptr, line, errors)) {
     return 1;
   }
+  line.make.colours = colours;
   switch (line.command) {
     case Command::kHelp:
       print(out, "%s", help);
@@ -232,7 +260,7 @@ int runCommand(int argc, const char* const argv[], const char* help, const PngCo
     case Command::kShow:
       return showCursorFiles(line.pattern, out, errors);
     case Command::kMake:
-      return makeCursorFiles(argc, argv, line, png, errors);
+      return makeCursorFiles(argc, argv, line, png, out, errors);
     case Command::kPng:
       break;
   }
@@ -240,10 +268,11 @@ int runCommand(int argc, const char* const argv[], const char* help, const PngCo
 }
 
 int runVekart(int argc, const char* const argv[], const char* help, const PngCodec* png,
-              PngCommand writePngs) {
+              PngCommand writePngs, const CursorColourReader* colours) {
   ConsoleStream output(os::kStandardOutput);
   ConsoleStream errorOutput(os::kStandardError);
-  int status = runCommand(argc, argv, help, png, writePngs, output.writer(), errorOutput.writer());
+  int status =
+      runCommand(argc, argv, help, png, writePngs, colours, output.writer(), errorOutput.writer());
   // A run whose messages could not be written did not succeed.
   const bool outputWritten = output.writer().flush();
   const bool errorsWritten = errorOutput.writer().flush();
@@ -256,9 +285,9 @@ int runVekart(int argc, const char* const argv[], const char* help, const PngCod
 }  // namespace
 
 int vekartMain(int argc, const char* const argv[], const char* help) {
-  return runVekart(argc, argv, help, nullptr, nullptr);
+  return runVekart(argc, argv, help, nullptr, nullptr, nullptr);
 }
 
 int vekartMain(int argc, const char* const argv[], const char* help, const PngCodec& png) {
-  return runVekart(argc, argv, help, &png, writePngImages);
+  return runVekart(argc, argv, help, &png, writePngImages, &kCursorColourReader);
 }

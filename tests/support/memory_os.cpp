@@ -23,6 +23,7 @@ struct State {
   // Each fault with the reason it gives.
   std::map<std::string, int> failOpen, failSeek, failReplace;
   std::map<std::string, std::pair<std::size_t, int>> failReadAfter;
+  std::map<std::string, std::size_t> bytesRead;
   std::optional<int> failTemporaryCreate, failTemporaryClose;
   std::optional<std::pair<std::size_t, int>> failTemporaryWriteAfter;
   int lastError = 0;
@@ -144,6 +145,9 @@ void failOpen(const std::string& path, int reason) {
 }
 void failReadAfter(const std::string& path, std::size_t bytes, int reason) {
   state().failReadAfter[path] = {bytes, reason};
+}
+std::size_t bytesRead(const std::string& path) {
+  return state().bytesRead[path];
 }
 void failSeek(const std::string& path, int reason) {
   state().failSeek[path] = reason;
@@ -273,6 +277,7 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
   }
   std::memcpy(buffer, bytes.data() + file.position, count);
   file.position += count;
+  state().bytesRead[file.path] += count;
   done = static_cast<std::uint16_t>(count);
   return true;
 }

@@ -16,6 +16,9 @@ void reset();
 void addFile(const std::string& path, const std::string& bytes);
 std::optional<std::string> file(const std::string& path);
 
+// How many bytes the reads of `path` have given.
+std::size_t bytesRead(const std::string& path);
+
 // Names that a search returns in this order; a name added twice keeps its place.
 std::vector<std::string> paths();
 
