@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SeekableReader file(input, static_cast<std::uint32_t>(size));
   CursorImageNotes notes;
   char problem[kImageProblemSize];
-  if (readWindowsCursor(file, {0, {true, true}, &kCursorColourReader, nullptr, nullptr}, values,
-                        notes, problem)) {
+  if (readWindowsCursor(file, {0, {true, true}, nullptr, nullptr}, values, notes, problem)) {
     requireArtRoundTrip(values);
   }
   return 0;

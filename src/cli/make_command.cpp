@@ -85,8 +85,7 @@ struct CursorRead {
 // taken by the nearest colour.
 bool readCursorPointer(const char* input, const MakeOptions& options, const PngCodec* png,
                        CursorValues& values, TextWriter& errors) {
-  const CursorImageRequest request = {
-      options.image, {options.crop, options.nearest}, options.colours, png, input};
+  const CursorImageRequest request = {options.image, {options.crop, options.nearest}, png, input};
   CursorRead read = {request, values, {0, 0}};
   const CursorFileUse use = [](SeekableReader& file, void* context,
                                char(&problem)[kImageProblemSize]) {

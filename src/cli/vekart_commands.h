@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "pointer/png_codec.h"
-#include "pointer/windows_cursor_reader.h"
 #include "textio/text_writer.h"
 
 // What the commands that search for cursor files print on `errors` when
@@ -26,7 +25,6 @@ struct MakeOptions {
   bool nearest;             // take opaque pixels of other colours as black or white
   std::uint16_t image;      // of a Windows cursor or icon, 1 for the first; 0 when not given
   bool list;                // --list: the images of each input are listed, nothing is made
-  const CursorColourReader* colours;  // the host's, as its PNG codec
 };
 
 // Makes one cursor file from `input`, whatever its kind. Returns false, having

@@ -156,11 +156,8 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
 // having printed the usage error, when the arguments are wrong.
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
-  line = CommandLine{Command::kHelp,
-                     nullptr,
-                     1,
-                     MakeOptions{nullptr, false, {0, 0}, false, false, 0, false, nullptr},
-                     {}};
+  line = CommandLine{
+      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, false, false, 0, false}, {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -246,13 +243,11 @@ using PngCommand = int (*)(const char* pattern, std::uint16_t scale, const PngCo
                            TextWriter& errors);
 
 int runCommand(int argc, const char* const argv[], const char* help, const PngCodec* png,
-               PngCommand writePngs, const CursorColourReader* colours, TextWriter& out,
-               TextWriter& errors) {
+               PngCommand writePngs, TextWriter& out, TextWriter& errors) {
   CommandLine line;
   if (!readCommandLine(argc, argv, writePngs != nullptr, line, errors)) {
     return 1;
   }
-  line.make.colours = colours;
   switch (line.command) {
     case Command::kHelp:
       print(out, "%s", help);
@@ -268,11 +263,10 @@ int runCommand(int argc, const char* const argv[], const char* help, const PngCo
 }
 
 int runVekart(int argc, const char* const argv[], const char* help, const PngCodec* png,
-              PngCommand writePngs, const CursorColourReader* colours) {
+              PngCommand writePngs) {
   ConsoleStream output(os::kStandardOutput);
   ConsoleStream errorOutput(os::kStandardError);
-  int status =
-      runCommand(argc, argv, help, png, writePngs, colours, output.writer(), errorOutput.writer());
+  int status = runCommand(argc, argv, help, png, writePngs, output.writer(), errorOutput.writer());
   // A run whose messages could not be written did not succeed.
   const bool outputWritten = output.writer().flush();
   const bool errorsWritten = errorOutput.writer().flush();
@@ -285,9 +279,9 @@ int runVekart(int argc, const char* const argv[], const char* help, const PngCod
 }  // namespace
 
 int vekartMain(int argc, const char* const argv[], const char* help) {
-  return runVekart(argc, argv, help, nullptr, nullptr, nullptr);
+  return runVekart(argc, argv, help, nullptr, nullptr);
 }
 
 int vekartMain(int argc, const char* const argv[], const char* help, const PngCodec& png) {
-  return runVekart(argc, argv, help, &png, writePngImages, &kCursorColourReader);
+  return runVekart(argc, argv, help, &png, writePngImages);
 }

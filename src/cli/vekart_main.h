@@ -9,13 +9,11 @@
 
 #include "pointer/png_codec.h"
 
-// On a host without a PNG codec, a .COM program: show and make, which reads
-// no PNG image and of a Windows cursor only its 1-bit images. A program that
-// calls only this one holds no code for PNG images or colour cursor images.
+// On a host without a PNG codec: show and make, which reads no PNG image. A
+// program that calls only this one holds no code for PNG images.
 int vekartMain(int argc, const char* const argv[], const char* help);
 
-// On a host with `png`: also the png command, and make reads PNG images and
-// Windows cursor images of every depth.
+// On a host with `png`: also the png command, and make reads PNG images.
 int vekartMain(int argc, const char* const argv[], const char* help, const PngCodec& png);
 
 #endif  // VEK2C_CLI_VEKART_MAIN_H

@@ -160,9 +160,8 @@ bool bitAt(const unsigned char* bits, std::uint16_t x) {
 // A bitmap's rows, read one at a time as kinds of pixels.
 class BitmapRows {
  public:
-  BitmapRows(SeekableReader& file, const ImageEntry& image, bool nearest,
-             const CursorColourReader* colours)
-      : file_(file), image_(image), rule_(nearest), colours_(colours) {
+  BitmapRows(SeekableReader& file, const ImageEntry& image, bool nearest)
+      : file_(file), image_(image), rule_(nearest) {
     xorStride_ = static_cast<std::uint16_t>((image.width * image.bits + 31) / 32 * 4);
     andStride_ = static_cast<std::uint16_t>((image.width + 31) / 32 * 4);
     xorAt_ = image.colourTableAt + std::uint32_t{4} * image.colours;
@@ -175,15 +174,15 @@ class BitmapRows {
   // The kinds of row y, from the top.
   bool kindsOf(std::uint16_t y, PrintedText& problem);
 
+  const PixelKind* kinds() const { return kinds_; }
+  std::uint32_t nearestCount() const { return rule_.nearestCount(); }
+
+ private:
   // Of an image of more than 1 bit per pixel: whether it is 32-bit with
   // alpha, and the kinds of row y, read into row_.
   bool findAlpha(PrintedText& problem);
   bool colourKinds(std::uint16_t y, PrintedText& problem);
 
-  const PixelKind* kinds() const { return kinds_; }
-  std::uint32_t nearestCount() const { return rule_.nearestCount(); }
-
- private:
   bool readRow(std::uint16_t y, PrintedText& problem) {
     const std::uint32_t fromBottom = image_.height - 1 - y;
     return (file_.read(xorAt_ + fromBottom * xorStride_, row_, xorStride_) &&
@@ -211,7 +210,6 @@ class BitmapRows {
   SeekableReader& file_;
   const ImageEntry& image_;
   ColourRule rule_;
-  const CursorColourReader* colours_;
   std::uint32_t xorAt_;
   std::uint32_t andAt_;
   std::uint16_t xorStride_;
@@ -223,22 +221,6 @@ class BitmapRows {
   PixelKind kinds_[kLargestBitmapSide];
 };
 
-}  // namespace
-
-struct CursorColourReader {
-  bool (*findAlpha)(BitmapRows& rows, PrintedText& problem);
-  bool (*kindsOf)(BitmapRows& rows, std::uint16_t y, PrintedText& problem);
-};
-
-const CursorColourReader kCursorColourReader = {
-    [](BitmapRows& rows, PrintedText& problem) { return rows.findAlpha(problem); },
-    [](BitmapRows& rows, std::uint16_t y, PrintedText& problem) {
-      return rows.colourKinds(y, problem);
-    },
-};
-
-namespace {
-
 bool BitmapRows::begin(PrintedText& problem) {
   if (!file_.read(image_.colourTableAt, row_, static_cast<std::uint16_t>(4 * image_.colours))) {
     return cutShort(problem);
@@ -246,7 +228,7 @@ bool BitmapRows::begin(PrintedText& problem) {
   for (std::uint16_t i = 0; i < image_.colours; ++i) {
     palette_[i] = {row_[4 * i + 2], row_[4 * i + 1], row_[4 * i], 0xff};
   }
-  return image_.bits == 1 || colours_->findAlpha(*this, problem);
+  return image_.bits == 1 || findAlpha(problem);
 }
 
 bool BitmapRows::findAlpha(PrintedText& problem) {
@@ -266,7 +248,7 @@ bool BitmapRows::kindsOf(std::uint16_t y, PrintedText& problem) {
     return false;
   }
   if (image_.bits != 1) {
-    return colours_->kindsOf(*this, y, problem);
+    return colourKinds(y, problem);
   }
   for (std::uint16_t x = 0; x < image_.width; ++x) {
     const Rgba& colour = palette_[bitAt(row_, x) ? 1 : 0];
@@ -291,7 +273,7 @@ bool BitmapRows::colourKinds(std::uint16_t y, PrintedText& problem) {
 // Reads a bitmap image through PointerShape, its rows twice.
 bool readBitmap(SeekableReader& file, const ImageEntry& image, const CursorImageRequest& request,
                 CursorValues& values, CursorImageNotes& notes, PrintedText& problem) {
-  BitmapRows rows(file, image, request.options.nearest, request.colours);
+  BitmapRows rows(file, image, request.options.nearest);
   PointerShape shape(values);
   if (!rows.begin(problem)) {
     return false;
@@ -333,11 +315,6 @@ bool readPngImage(const ImageEntry& image, const CursorImageRequest& request, Cu
   return true;
 }
 
-// Whether this host reads `image`, one that can be read.
-bool hostReads(const ImageEntry& image, const CursorImageRequest& request) {
-  return image.png ? request.png != nullptr : image.bits == 1 || request.colours != nullptr;
-}
-
 }  // namespace
 
 bool isWindowsCursor(const unsigned char* data, std::size_t size) {
@@ -362,7 +339,7 @@ bool readWindowsCursor(SeekableReader& file, const CursorImageRequest& request,
   if (!image.readable && request.image == 0) {
     return fail(text, "no image has 1, 4, 8, 24 or 32 bits per pixel");
   }
-  if (!image.readable || !hostReads(image, request)) {
+  if (!image.readable || (image.png && request.png == nullptr)) {
     text.print(image.png ? "image %d is PNG-compressed" : "image %d has %d bits per pixel",
                image.number, image.bits);
     return fail(text,

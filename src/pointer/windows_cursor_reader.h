@@ -29,18 +29,12 @@
 // Whether data[0, size) begins as a cursor or icon file does.
 bool isWindowsCursor(const unsigned char* data, std::size_t size);
 
-// The reading of images of more than 1 bit per pixel, which a host lends
-// where it has room for it (a .COM program has none).
-struct CursorColourReader;
-extern const CursorColourReader kCursorColourReader;
-
 // Which image to read, and how.
 struct CursorImageRequest {
   std::uint16_t image;  // 1 for the first in the directory; 0 for the one chosen as above
   ImageOptions options;
-  const CursorColourReader* colours;  // nullptr: only 1-bit images are read
-  const PngCodec* png;                // the host's, or nullptr when it has none
-  const char* path;                   // the file's, for the codec
+  const PngCodec* png;  // the host's, or nullptr when it has none
+  const char* path;     // the file's, for the codec
 };
 
 // What the notes on an image read tell: the pixels that cropping cut and those

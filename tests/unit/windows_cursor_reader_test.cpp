@@ -30,9 +30,9 @@ std::vector<std::string> drawn(int side, int x, int y, const std::vector<std::st
   return image;
 }
 
-// What any host lends: the colour images, no PNG codec.
+// Without a PNG codec.
 CursorImageRequest request(std::uint16_t image = 0, bool crop = false, bool nearest = false) {
-  return {image, {crop, nearest}, &kCursorColourReader, nullptr, nullptr};
+  return {image, {crop, nearest}, nullptr, nullptr};
 }
 
 struct Read {
@@ -213,22 +213,15 @@ TEST(WindowsCursorReader, ListsEveryImage) {
             "  image 6: 32 x 32, 1-bit, hot spot 0,0 (default)\r\n");
 }
 
-// A host without the colour reader, as a .COM program, or without a PNG
-// codec, reads the 1-bit images alone and names the way to another.
+// A host without a PNG codec names the way to another image.
 TEST(WindowsCursorReader, NamesAnotherImageWhereTheHostCannotReadOne) {
   const std::string png = "\x89PNG\r\n\x1a\n" + std::string(40, '\0');
-  const std::string file = windowsCursorFile(
-      {{canvas(32), 0, 0, 32}, {canvas(16), 0, 0, 1, true, png}, {canvas(16), 0, 0, 1}});
-  CursorImageRequest small = request(1);
-  small.colours = nullptr;
-  EXPECT_EQ(readFile(file, small).problem,
-            "image 1 has 32 bits per pixel, which this vekart does not read; --image N picks "
-            "another (--list shows them)");
-  EXPECT_EQ(readFile(file, request(2)).problem,
-            "image 2 is PNG-compressed, which this vekart does not read; --image N picks another "
+  const std::string file =
+      windowsCursorFile({{canvas(16), 0, 0, 1, true, png}, {canvas(16), 0, 0, 1}});
+  EXPECT_EQ(readFile(file, request(1)).problem,
+            "image 1 is PNG-compressed, which this vekart does not read; --image N picks another "
             "(--list shows them)");
-  small.image = 3;
-  EXPECT_TRUE(readFile(file, small).read);
+  EXPECT_TRUE(readFile(file, request(2)).read);
 }
 
 void put32(std::string& file, std::size_t at, std::uint32_t value) {

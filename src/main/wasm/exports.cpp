@@ -133,8 +133,8 @@ bool readCursorInMemory(TextWriter& out, std::uint32_t size) {
   SeekableReader file(dataBuffer, size);
   CursorImageNotes notes;
   char problem[kImageProblemSize];
-  if (!readWindowsCursor(file, {0, {false, false}, &kCursorColourReader, nullptr, nullptr},
-                         cursorValues, notes, problem)) {
+  if (!readWindowsCursor(file, {0, {false, false}, nullptr, nullptr}, cursorValues, notes,
+                         problem)) {
     print(out, ": %s", problem);
     return false;
   }
