@@ -12,7 +12,9 @@
 #include "pointer/image_pointer_reader.h"
 #include "pointer/png_codec.h"
 #include "pointer/pointer_file_reader.h"
+#include "pointer/windows_cursor_reader.h"
 #include "textio/format.h"
+#include "textio/seekable_reader.h"
 #include "textio/whole_file_reader.h"
 
 namespace {
@@ -21,6 +23,81 @@ namespace {
 constexpr std::uint16_t kInputLimit = 8192;
 // A cursor file's 34 lines fit into one block.
 constexpr std::uint16_t kOutputBufferSize = 512;
+// The buffer through which a Windows cursor or icon is read.
+constexpr std::uint16_t kCursorBufferSize = 512;
+
+// Reports that `input` cannot be read, with the host's reason. Returns false.
+bool reportUnreadable(const char* input, TextWriter& errors) {
+  print(errors, "%s: the file cannot be read", input);
+  endWithReason(errors, lastFailureReason());
+  return false;
+}
+
+// What is done with an open Windows cursor or icon; false, with the problem
+// or the file's failure, when it cannot be.
+using CursorFileUse = bool (*)(SeekableReader& file, void* context,
+                               char (&problem)[kImageProblemSize]);
+
+// Opens the Windows cursor or icon `input` for `use`, and reports its problem.
+bool useCursorFile(const char* input, CursorFileUse use, void* context, TextWriter& errors) {
+  const os::Handle handle = os::openForReading(input);
+  if (handle == os::kNoHandle) {
+    return reportUnreadable(input, errors);
+  }
+  unsigned char buffer[kCursorBufferSize];
+  SeekableReader file(handle, buffer, kCursorBufferSize);
+  char problem[kImageProblemSize];
+  const bool used = use(file, context, problem);
+  os::closeFile(handle);
+  if (used) {
+    return true;
+  }
+  if (file.failed()) {
+    return reportUnreadable(input, errors);
+  }
+  print(errors, "%s: %s.\n", input, problem);
+  return false;
+}
+
+// The notes on an image read 1:1, when there is something to note: the pixels
+// the window cut, and those that the nearest colour took.
+void noteImageReading(const char* input, std::uint32_t cut, std::uint32_t nearest,
+                      TextWriter& errors) {
+  if (cut != 0) {
+    print(errors, "%s: %lu %s outside the 16 x 16 box %s cut.\n", input, cut,
+          cut == 1 ? "pixel" : "pixels", cut == 1 ? "was" : "were");
+  }
+  if (nearest != 0) {
+    print(errors, "%s: %lu %s of other colours %s taken as black or white (--nearest).\n", input,
+          nearest, nearest == 1 ? "pixel" : "pixels", nearest == 1 ? "was" : "were");
+  }
+}
+
+// A reading of a Windows cursor's pointer.
+struct CursorRead {
+  const CursorImageRequest& request;
+  CursorValues& values;
+  CursorImageNotes notes;
+};
+
+// Reads the pointer of the Windows cursor or icon `input` from the file, the
+// image that the options choose, with notes on what was cut and what was
+// taken by the nearest colour.
+bool readCursorPointer(const char* input, const MakeOptions& options, const PngCodec* png,
+                       CursorValues& values, TextWriter& errors) {
+  const CursorImageRequest request = {options.image, {options.crop, options.nearest}, png, input};
+  CursorRead read = {request, values, {0, 0}};
+  const CursorFileUse use = [](SeekableReader& file, void* context,
+                               char(&problem)[kImageProblemSize]) {
+    CursorRead& read = *static_cast<CursorRead*>(context);
+    return readWindowsCursor(file, read.request, read.values, read.notes, problem);
+  };
+  if (!useCursorFile(input, use, &read, errors)) {
+    return false;
+  }
+  noteImageReading(input, read.notes.cut, read.notes.nearest, errors);
+  return true;
+}
 
 // The first bytes of an input, up to kInputLimit.
 struct FirstBytes {
@@ -50,26 +127,25 @@ bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& out
   return copyWithExtension(input, kExtension, output);
 }
 
-// Reads the pointer of a PNG image through the host's codec, from `data` when
-// it holds the whole file; without a hot spot of its own or from the options,
-// notes that it is 0,0.
-bool readPngPointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
-                    const MakeOptions& options, const PngCodec* png, CursorValues& values,
-                    TextWriter& errors) {
+// Reads the pointer of a PNG image, the whole file, through the host's codec;
+// without a hot spot of its own or from the options, notes that it is 0,0.
+bool readPngPointer(const char* input, const MakeOptions& options, const PngCodec* png,
+                    CursorValues& values, TextWriter& errors) {
   if (png == nullptr) {
     print(errors, "%s: PNG images are read only by the POSIX build of vekart.\n", input);
     return false;
   }
   char problem[kImageProblemSize];
-  bool hotSpotFound = false;
-  if (!png->read(input, whole ? data : nullptr, size, values, hotSpotFound, problem,
-                 kImageProblemSize)) {
+  PngRead read = {};
+  if (!png->read(input, 0, kToFileEnd, ImageOptions{options.crop, options.nearest}, values, read,
+                 problem, kImageProblemSize)) {
     print(errors, "%s: %s.\n", input, problem);
     return false;
   }
-  if (!hotSpotFound && !options.hotSpotGiven) {
+  if (!read.hotSpotFound && !options.hotSpotGiven) {
     print(errors, "%s: %s\n", input, kNoHotSpotTextNote);
   }
+  noteImageReading(input, read.cutPixels, read.nearestPixels, errors);
   return true;
 }
 
@@ -79,9 +155,16 @@ bool readPointer(const char* input, const unsigned char* data, std::uint16_t siz
                  const MakeOptions& options, const PngCodec* png, CursorValues& values,
                  TextWriter& errors) {
   char problem[kPointerFileProblemSize];
-  switch (readPointerFile(data, size, whole, values, problem)) {
+  const PointerFileRead read = readPointerFile(data, size, whole, values, problem);
+  if (options.image != 0 && read != PointerFileRead::kWindowsCursor) {
+    print(errors, "%s: --image is for Windows cursors and icons.\n", input);
+    return false;
+  }
+  switch (read) {
     case PointerFileRead::kRead:
       return true;
+    case PointerFileRead::kWindowsCursor:
+      return readCursorPointer(input, options, png, values, errors);
     case PointerFileRead::kRefused:
       print(errors, "%s: %s.\n", input, problem);
       return false;
@@ -92,7 +175,7 @@ bool readPointer(const char* input, const unsigned char* data, std::uint16_t siz
     case PointerFileRead::kPngImage:
       break;
   }
-  return readPngPointer(input, data, size, whole, options, png, values, errors);
+  return readPngPointer(input, options, png, values, errors);
 }
 
 }  // namespace
@@ -123,9 +206,7 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   const FileRead read = readWholeFile(input, keepFirstBytes, &first);
   const std::uint16_t size = first.size;
   if (read == FileRead::kUnreadable) {
-    print(errors, "%s: the file cannot be read", input);
-    endWithReason(errors, lastFailureReason());
-    return false;
+    return reportUnreadable(input, errors);
   }
   // Writing the cursor file would destroy the very file it is made from.
   if (os::pathsNameOneFile(input, output)) {
@@ -147,4 +228,17 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
     writeCursorFile(file.out(), values);
   }
   return reportReplacement(file.finish(), input, output, errors);
+}
+
+bool listCursorImages(const char* input, TextWriter& out, TextWriter& errors) {
+  struct Listing {
+    const char* input;
+    TextWriter& out;
+  } listing = {input, out};
+  const CursorFileUse use = [](SeekableReader& file, void* context,
+                               char(&problem)[kImageProblemSize]) {
+    const Listing& listing = *static_cast<Listing*>(context);
+    return listWindowsCursorImages(file, listing.input, listing.out, problem);
+  };
+  return useCursorFile(input, use, &listing, errors);
 }

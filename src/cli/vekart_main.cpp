@@ -42,16 +42,16 @@ bool wrongUsage(TextWriter& errors, const char* format, const char* first = "",
 
 constexpr char kHelpAlone[] = "--help must be the only argument";
 
-// The scale of png --scale: 1 to kLargestImageScale, in digits alone.
-bool readScale(const char* argument, std::uint16_t& scale) {
-  constexpr NumberRange kScale = {kLargestImageScale, false, PastLargest::kSaturates, 10};
+// A number from 1 to `largest`, in digits alone: png's --scale, make's --image.
+bool readCount(const char* argument, std::uint16_t largest, std::uint16_t& count) {
+  const NumberRange range = {largest, false, PastLargest::kSaturates, 10};
   MemoryText text(reinterpret_cast<const unsigned char*>(argument), textLength(argument));
   ScannedNumber number;
-  if (scanNumber(text, kScale, number) != NumberScan::kInRange || !text.atEnd() ||
+  if (scanNumber(text, range, number) != NumberScan::kInRange || !text.atEnd() ||
       number.magnitude == 0) {
     return false;
   }
-  scale = static_cast<std::uint16_t>(number.magnitude);
+  count = static_cast<std::uint16_t>(number.magnitude);
   return true;
 }
 
@@ -64,17 +64,28 @@ struct CommandWords {
 constexpr CommandWords kCommands[] = {
     {"show", "PATTERN"}, {"make", "FILE"}, {"cur", "PATTERN"}, {"png", "PATTERN"}};
 
-// The options, each followed by its value, and the command that takes it;
-// OptionName indexes kOptions.
-enum OptionName : std::uint8_t { kOutputOption, kHotOption, kScaleOption };
+// The options, each followed by its value unless it has none (nullptr), and
+// the command that takes it; OptionName indexes kOptions.
+enum OptionName : std::uint8_t {
+  kOutputOption,
+  kHotOption,
+  kScaleOption,
+  kCropOption,
+  kNearestOption,
+  kImageOption,
+  kListOption,
+  kOptionCount
+};
 struct Option {
   const char* word;
   const char* value;
   Command command;
 };
-constexpr Option kOptions[] = {{"-o", "OUT.VEK", Command::kMake},
-                               {"--hot", "X,Y", Command::kMake},
-                               {"--scale", "N", Command::kPng}};
+constexpr Option kOptions[kOptionCount] = {
+    {"-o", "OUT.VEK", Command::kMake},      {"--hot", "X,Y", Command::kMake},
+    {"--scale", "N", Command::kPng},        {"--crop", nullptr, Command::kMake},
+    {"--nearest", nullptr, Command::kMake}, {"--image", "N", Command::kMake},
+    {"--list", nullptr, Command::kMake}};
 
 const Option* findOption(const char* argument) {
   for (const Option& option : kOptions) {
@@ -92,7 +103,7 @@ struct CommandLine {
   std::uint16_t scale;  // png: 1 unless given
   MakeOptions make;
   // Where each option of kOptions stands, followed by its value; 0 when not given.
-  int optionAt[3];
+  int optionAt[kOptionCount];
 };
 
 // Takes the value of the option at argv[at]. Returns false, having printed
@@ -105,7 +116,11 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
     return wrongUsage(errors, "%s is given twice", option.word);
   }
   optionAt = at;
-  if (name == kOutputOption) {
+  if (name == kCropOption) {
+    line.make.crop = true;
+  } else if (name == kNearestOption) {
+    line.make.nearest = true;
+  } else if (name == kOutputOption) {
     line.make.output = value;
   } else if (name == kHotOption) {
     const auto* text = reinterpret_cast<const unsigned char*>(value);
@@ -119,20 +134,30 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
                           {kHotSpotMin, kHotSpotMax});
     }
     line.make.hotSpotGiven = true;
-  } else if (!readScale(value, line.scale)) {
-    return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
+  } else if (name == kScaleOption) {
+    if (!readCount(value, kLargestImageScale, line.scale)) {
+      return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
+    }
+  } else if (name == kImageOption) {
+    if (!readCount(value, 0xffff, line.make.image)) {
+      return wrongUsage(errors, "--image: N must be from 1 to %lu", {std::uint32_t{0xffff}, {}});
+    }
+  } else {
+    line.make.list = true;
   }
   return true;
 }
 
-// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y], cur PATTERN, png PATTERN [--scale N]
+// show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest] [--image N]
+// [--list], cur PATTERN, png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
 // alone. Any other argument that begins with "--" is a wrong option; one
 // that begins with a single '-' is a name, as DOS names may. Returns false,
 // having printed the usage error, when the arguments are wrong.
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
-  line = CommandLine{Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}}, {0, 0, 0}};
+  line = CommandLine{
+      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, false, false, 0, false}, {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -159,13 +184,14 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
       if (option->command != line.command) {
         return wrongUsage(errors, "%s does not take %s", words.name, option->word);
       }
-      if (i + 1 == argc) {
+      const bool valued = option->value != nullptr;
+      if (valued && i + 1 == argc) {
         return wrongUsage(errors, "%s must be followed by %s", option->word, option->value);
       }
-      if (!readOption(*option, i, argv[i + 1], line, errors)) {
+      if (!readOption(*option, i, valued ? argv[i + 1] : nullptr, line, errors)) {
         return false;
       }
-      ++i;
+      i += valued ? 1 : 0;
     } else if (isWord(argument, "--help")) {
       return wrongUsage(errors, kHelpAlone);
     } else if (argument[0] == '-' && argument[1] == '-') {
@@ -185,14 +211,27 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
   return true;
 }
 
-// Makes a cursor file from every operand of make.
+// Whether argv[at] is an option; `at` then moves to its value, if it has one.
+bool skipOption(const CommandLine& line, int& at) {
+  for (std::uint8_t name = 0; name < kOptionCount; ++name) {
+    if (line.optionAt[name] == at) {
+      at += kOptions[name].value != nullptr ? 1 : 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Makes a cursor file from every operand of make, or lists the images of each.
 int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
-                    const PngCodec* png, TextWriter& errors) {
+                    const PngCodec* png, TextWriter& out, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (i == line.optionAt[kOutputOption] || i == line.optionAt[kHotOption]) {
-      ++i;  // the option's value
-    } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
+    if (skipOption(line, i)) {
+      continue;
+    }
+    if (line.make.list ? !listCursorImages(argv[i], out, errors)
+                       : !makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
   }
@@ -216,7 +255,7 @@ int runCommand(int argc, const char* const argv[], const char* help, const PngCo
     case Command::kShow:
       return showCursorFiles(line.pattern, out, errors);
     case Command::kMake:
-      return makeCursorFiles(argc, argv, line, png, errors);
+      return makeCursorFiles(argc, argv, line, png, out, errors);
     case Command::kCur:
       return writeWindowsCursors(line.pattern, errors);
     case Command::kPng:

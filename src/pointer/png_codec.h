@@ -9,6 +9,7 @@
 
 #include "pointer/cursor_values.h"
 #include "pointer/image_pointer_reader.h"
+#include "pointer/pointer_shape.h"
 #include "textio/format.h"
 
 // The largest PNG file a pointer is read from: room for the most image data a
@@ -47,14 +48,27 @@ class PngProblem {
   bool isSet_ = false;
 };
 
+// A length that takes the file to its end.
+constexpr std::uint32_t kToFileEnd = 0xFFFFFFFF;
+
+// What reading an image found besides the pointer, for the notes.
+struct PngRead {
+  bool hotSpotFound;            // the image had a Hotspot text
+  std::uint32_t cutPixels;      // pixels outside the 16 x 16 window, by --crop
+  std::uint32_t nearestPixels;  // pixels taken as black or white, by --nearest
+};
+
 struct PngCodec {
-  // Reads the pointer drawn in a PNG image, its hot spot from its Hotspot text
-  // when it has one (`hotSpotFound` tells): the image is bytes[0, size) when
-  // `bytes` holds the whole file, else the file at `path` is read. On failure
-  // returns false and puts the reason into problem[0, problemSize),
-  // zero-terminated.
-  bool (*read)(const char* path, const unsigned char* bytes, std::size_t size, CursorValues& values,
-               bool& hotSpotFound, char* problem, std::size_t problemSize);
+  // Reads the pointer drawn in the PNG image that the file at `path` holds
+  // from `offset`, in at most `length` bytes (the whole file: 0 and its size,
+  // or kToFileEnd): as 16 x 16
+  // blocks of one kind each, its hot spot from its Hotspot text; else as 1:1
+  // pixels, the Hotspot text then in the image's pixels (readDecodedImage).
+  // On failure returns false and puts the reason into problem[0,
+  // problemSize), zero-terminated.
+  bool (*read)(const char* path, std::uint32_t offset, std::uint32_t length,
+               const ImageOptions& options, CursorValues& values, PngRead& read, char* problem,
+               std::size_t problemSize);
 
   // Encodes the pointer as an image of 16 x 16 pixels times `scale` (1 to
   // kLargestImageScale) that `read` reads back to the same values. The bytes

@@ -1,14 +1,15 @@
 // Finding the pointer in an image drawn 1:1 on a canvas of any size up to
 // kLargestImageSide, as Windows cursors and cursor themes' PNG images are: the
 // shape is the smallest box holding every pixel that is not transparent and
-// the hot spot. It must fit 16 x 16, unless cropping is asked for; then a
-// 16 x 16 window of it is kept. Along a side where the shape fits 16, the
-// window starts at the image's edge when the shape lies within the first 16
-// pixels (so that a pointer written at the top left of a larger image reads
-// back as it was), else where the shape starts; along a longer side, it lies within
-// the shape and keeps the hot spot inside it, and of such windows the one
-// keeping the most pixels that are not transparent wins (ties: the smaller
-// top, then the smaller left).
+// the hot spot. Along a side longer than 16 pixels, the shape must fit 16,
+// unless cropping is asked for; then a 16 x 16 window of it is kept. Along a
+// side of at most 16 pixels, or where the shape lies within the first 16
+// pixels, the window starts at the image's edge (so that a pointer written at
+// the top left of a larger image reads back as it was); along another side
+// where the shape fits 16, where the shape starts; along a longer side, it
+// lies within the shape and keeps the hot spot inside it, and of such windows
+// the one keeping the most pixels that are not transparent wins (ties: the
+// smaller top, then the smaller left). The hot spot moves with the window.
 //
 // The image's pixels come twice, as kinds, a row at a time in any order: once
 // to measure the shape, once to take the pixels of the window. No buffer holds
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pointer/colour_rule.h"
 #include "pointer/cursor_values.h"
 #include "pointer/image_pointer_reader.h"
 #include "pointer/pointer_pixels.h"
@@ -31,6 +33,10 @@ struct ImageOptions {
 
 class PointerShape {
  public:
+  // The side of the region the candidate windows cover: a window keeps the
+  // hot spot inside it, so it starts at most 15 pixels before it.
+  static constexpr std::uint16_t kRegionSide = 2 * kPointerSide - 1;
+
   constexpr explicit PointerShape(CursorValues& values) : values_(values) {}
 
   // Starts an image of width x height pixels, each from 1 to
@@ -62,35 +68,37 @@ class PointerShape {
   const char* problem() const { return problem_; }
 
  private:
+  // One side of the image and of the window: the extent of the shape, the
+  // hot spot, and the window's start once chosen.
+  struct Side {
+    std::uint16_t length;  // the image's
+    std::int32_t hot;
+    std::int32_t first;  // the shape's extent, [first, last], the hot spot included
+    std::int32_t last;
+    std::int32_t start;        // of the window
+    std::int32_t regionStart;  // of the candidate windows' region
+
+    void include(std::int32_t at);
+  };
+
+  static void beginSide(Side& side, std::uint16_t length, std::int32_t hot);
+
+  // The window's start along one side, or the range of starts to choose
+  // from; false when the shape is too long and cropping was not asked for.
+  bool chooseSide(Side& side, std::int32_t& lowest, std::int32_t& highest) const;
+
+  // How many pixels that are not transparent the window at left,top holds.
+  std::uint32_t windowCount(std::int32_t top, std::int32_t left) const;
+
   CursorValues& values_;
-  char problem_[kImageProblemSize] = {};
-  // The implementation adds what it keeps: the image's size, the shape's box,
-  // the count of pixels, and the kinds of the pixels the candidate windows
-  // cover (at most 31 x 31, as the window keeps the hot spot inside it).
-};
-
-// The kind of each pixel of an image of colours (a PNG image, a Windows cursor
-// image of more than 1 bit a pixel): transparent where alpha is below 128;
-// else black, white or magenta (inverted) by kKindColours; any other opaque
-// colour is an error that names the pixel, unless `nearest`: then it is black
-// when its luminance (0.299 R + 0.587 G + 0.114 B) is below 128, else white.
-class ColourRule {
- public:
-  constexpr explicit ColourRule(bool nearest) : nearest_(nearest) {}
-
-  // The kinds of `count` RGBA pixels (4 bytes each), row y of the image.
-  // Returns false, with the problem, at the first pixel of no kind.
-  bool kindsOf(const std::uint8_t* rgba, std::uint16_t count, std::uint16_t y, PixelKind* kinds);
-
-  // How many pixels the nearest-colour rule has taken, counting each time
-  // kindsOf met one (a reader making two passes counts one of them).
-  std::uint32_t nearestCount() const { return nearestCount_; }
-
-  const char* problem() const { return problem_; }
-
- private:
-  bool nearest_;
-  std::uint32_t nearestCount_ = 0;
+  Side x_ = {};
+  Side y_ = {};
+  bool crop_ = false;
+  std::uint32_t shapePixels_ = 0;
+  std::uint32_t takenPixels_ = 0;
+  // Which pixels of the candidate windows' region are not transparent: bit
+  // x - x_.regionStart of word y - y_.regionStart.
+  std::uint32_t region_[kRegionSide] = {};
   char problem_[kImageProblemSize] = {};
 };
 

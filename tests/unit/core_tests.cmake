@@ -12,6 +12,7 @@ set(VEK2C_CORE_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/pointer_source_reader_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_precedence_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pointer_pixels_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pointer_shape_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_stream_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vek2c_main_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vekart_main_test.cpp

@@ -19,19 +19,28 @@ namespace {
 const std::string kImage = "\x89PNG\r\n\x1a\n-an image-\n";
 
 // A stand-in for the host's codec: reads every image as a pointer whose
-// hot spot is 5,6 when `imageHotSpot`, and encodes every pointer as kImage,
+// hot spot is 5,6 when `imageHotSpot`, with the notes of `imageNotes`, noting
+// the options and the bytes asked for; and encodes every pointer as kImage,
 // noting the scale.
 bool imageHotSpot = true;
+PngRead imageNotes = {};
+struct ImageAsked {
+  std::uint32_t offset;
+  std::uint32_t length;
+  ImageOptions options;
+} imageAsked = {};
 std::uint16_t encodedScale = 0;
 
-bool readImage(const char*, const unsigned char*, std::size_t, CursorValues& values,
-               bool& hotSpotFound, char*, std::size_t) {
+bool readImage(const char*, std::uint32_t offset, std::uint32_t length, const ImageOptions& options,
+               CursorValues& values, PngRead& read, char*, std::size_t) {
   for (std::uint16_t& word : values.maskWords) {
     word = 0x1234;
   }
   values.hotSpot[0] = 5;
   values.hotSpot[1] = 6;
-  hotSpotFound = imageHotSpot;
+  read = imageNotes;
+  read.hotSpotFound = imageHotSpot;
+  imageAsked = {offset, length, options};
   return true;
 }
 
@@ -48,6 +57,8 @@ class VekartTest : public testing::Test {
   void SetUp() override {
     memfs::reset();
     imageHotSpot = true;
+    imageNotes = {};
+    imageAsked = {};
     encodedScale = 0;
   }
 
@@ -168,6 +179,35 @@ TEST_F(VekartTest, HotOptionWinsOverTheInputsOwnAndSilencesTheNote) {
   memfs::addFile("A.PNG", kImage);
   EXPECT_EQ(run({"make", "--hot", "-16,16", "A.PNG"}), 0);
   EXPECT_EQ(memfs::file("A.VEK"), cursorFile("4660", "-16\r\n16\r\n"));
+}
+
+// --crop and --nearest go to the codec, for every file; its counts come back
+// as notes, and the run succeeds.
+TEST_F(VekartTest, MakeCropsAndTakesTheNearestColourWithNotes) {
+  memfs::addFile("A.PNG", kImage);
+  memfs::addFile("B.PNG", kImage);
+  imageNotes = {false, 9, 57};
+  EXPECT_EQ(run({"make", "A.PNG", "--CROP", "B.PNG", "--nearest"}), 0);
+  EXPECT_EQ(memfs::errors(),
+            "A.PNG: 9 pixels outside the 16 x 16 box were cut.\r\n"
+            "A.PNG: 57 pixels of other colours were taken as black or white (--nearest).\r\n"
+            "B.PNG: 9 pixels outside the 16 x 16 box were cut.\r\n"
+            "B.PNG: 57 pixels of other colours were taken as black or white (--nearest).\r\n");
+  EXPECT_TRUE(imageAsked.options.crop);
+  EXPECT_TRUE(imageAsked.options.nearest);
+  EXPECT_EQ(imageAsked.offset, 0u);
+  EXPECT_EQ(imageAsked.length, kToFileEnd);
+  EXPECT_EQ(memfs::file("B.VEK"), cursorFile("4660", "5\r\n6\r\n"));
+
+  memfs::reset();
+  memfs::addFile("A.PNG", kImage);
+  imageNotes = {false, 1, 1};
+  EXPECT_EQ(run({"make", "A.PNG"}), 0);
+  EXPECT_EQ(memfs::errors(),
+            "A.PNG: 1 pixel outside the 16 x 16 box was cut.\r\n"
+            "A.PNG: 1 pixel of other colours was taken as black or white (--nearest).\r\n");
+  EXPECT_FALSE(imageAsked.options.crop);
+  EXPECT_FALSE(imageAsked.options.nearest);
 }
 
 TEST_F(VekartTest, TakesCommandsAndOptionsInEitherCase) {
@@ -440,6 +480,8 @@ INSTANTIATE_TEST_SUITE_P(
             "OutputTwice", {"make", "A.PNG", "-o", "X.VEK", "-O", "Y.VEK"}, "-o is given twice"},
         UsageMistake{
             "HotTwice", {"make", "A.PNG", "--hot", "1,2", "--hot", "1,2"}, "--hot is given twice"},
+        UsageMistake{"CropTwice", {"make", "--crop", "A.PNG", "--Crop"}, "--crop is given twice"},
+        UsageMistake{"NearestWithShow", {"show", "A", "--nearest"}, "show does not take --nearest"},
         UsageMistake{"OutputWithTwoFiles",
                      {"make", "A.PNG", "-o", "X.VEK", "B.PNG"},
                      "-o takes one FILE, not 2"},

@@ -46,18 +46,27 @@ TEST(WindowsCursorWriter, WritesThePointerAtTheTopLeftOf32By32) {
   EXPECT_EQ(written(valuesOf(kPointer, 15, 3)), windowsCursorFile({{image, 15, 3}}));
 }
 
+std::string artOf(const CursorValues& values) {
+  return printed([&](TextWriter& out) { writeArt(out, values); });
+}
+
 TEST(WindowsCursorWriter, ReadsBackAsWritten) {
-  const CursorValues values = valuesOf(kPointer, 0, 15);
-  const std::string file = written(values);
-  CursorValues read{};
-  ASSERT_EQ(
-      readWindowsCursor(reinterpret_cast<const unsigned char*>(file.data()), file.size(), read)
-          .problem,
-      WindowsCursorProblem::kNone);
-  const auto art = [](const CursorValues& v) {
-    return printed([&](TextWriter& out) { writeArt(out, v); });
-  };
-  EXPECT_EQ(art(read), art(values));
+  // Filling the pointer, and away from its top and left edges with the hot
+  // spot beyond its pixels.
+  std::vector<std::string> away(16, std::string(16, '.'));
+  away[5].replace(3, 4, "#O~#");
+  away[9].replace(7, 2, "OO");
+  for (const CursorValues& values : {valuesOf(kPointer, 0, 15), valuesOf(away, 12, 14)}) {
+    const std::string file = written(values);
+    SeekableReader in(reinterpret_cast<const unsigned char*>(file.data()),
+                      static_cast<std::uint32_t>(file.size()));
+    CursorValues read{};
+    CursorImageNotes notes{};
+    char problem[kImageProblemSize] = "";
+    ASSERT_TRUE(readWindowsCursor(in, {0, {false, false}, nullptr, nullptr}, read, notes, problem))
+        << problem;
+    EXPECT_EQ(artOf(read), artOf(values));
+  }
 }
 
 TEST(WindowsCursorWriter, RefusesAHotSpotOffThePointer) {

@@ -81,7 +81,7 @@ ITEXT|the PNG image's iTXt chunk is larger than 65536 bytes, too large for a poi
 SPARSE|the file is larger than 16777216 bytes, too large for a pointer
 BOMB|the PNG image holds more image data than its 16 x 16 pixels take; save the image anew
 BOMB7|the PNG image holds more image data than its 16 x 16 pixels take; save the image anew
-HUGE|the image is 2147483647 x 2147483647 pixels; it must be 16 x 16, or that scaled up by a whole factor to at most 1024 x 1024
+HUGE|the image is 2147483647 x 2147483647 pixels; a pointer's image is at most 1024 x 1024
 CASES
 
 # libpng's inflate window is the first allocation to fail; text art needs none.

@@ -25,8 +25,10 @@
 #include "pointer/pointer_file_reader.h"
 #include "pointer/pointer_pixels.h"
 #include "pointer/read_result.h"
+#include "pointer/windows_cursor_reader.h"
 #include "pointer/windows_cursor_writer.h"
 #include "textio/format.h"
+#include "textio/seekable_reader.h"
 #include "textio/text_writer.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -126,6 +128,20 @@ bool readOpenedCursorFile(TextWriter& out, std::uint32_t size) {
 // What read_pointer_file returns besides 0 (refused) and 1 (read).
 constexpr int kDecodeImage = 2;
 
+// Reads the Windows cursor or icon in data[0, size), its image chosen as
+// vekart make chooses it without options.
+bool readCursorInMemory(TextWriter& out, std::uint32_t size) {
+  SeekableReader file(dataBuffer, size);
+  CursorImageNotes notes;
+  char problem[kImageProblemSize];
+  if (!readWindowsCursor(file, {0, {false, false}, nullptr, nullptr}, cursorValues, notes,
+                         problem)) {
+    print(out, ": %s", problem);
+    return false;
+  }
+  return true;
+}
+
 // Reads the opened file of `fileSize` bytes, the first `size` of which are in
 // the data buffer, as read_pointer_file does.
 int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool isCursorFile) {
@@ -154,6 +170,12 @@ int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool is
     case PointerFileRead::kTooLarge:
       printTooLarge(out);
       return 0;
+    case PointerFileRead::kWindowsCursor:
+      if (!whole) {
+        printTooLarge(out);
+        return 0;
+      }
+      return readCursorInMemory(out, size) ? 1 : 0;
     case PointerFileRead::kPngImage:
       break;
   }

@@ -2,6 +2,7 @@
 
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <csetjmp>
@@ -10,7 +11,8 @@
 #include <cstring>
 
 #include "os/os.h"
-#include "pointer/hot_spot_text.h"
+#include "pointer/decoded_image.h"
+#include "pointer/png_text.h"
 #include "pointer/pointer_pixels.h"
 #include "textio/format.h"
 
@@ -21,17 +23,22 @@ constexpr char kNoMemory[] = "there is not enough memory to read the PNG image";
 
 // The largest chunk other than image data, far above any palette and any
 // text a pointer's image carries. It is also libpng's limit on the memory
-// one chunk may take, a compressed text's once inflated included.
+// one chunk may take.
 constexpr png_uint_32 kChunkLimit = png_uint_32{64} << 10;
-// The most texts libpng keeps (the image holds them until it is closed).
+// The most chunks libpng keeps (the image holds them until it is closed).
 constexpr png_uint_32 kChunkCacheLimit = 32;
 // The image data that may still be read once every row has come: far more than
 // the end of the compressed stream (its last block's end and check value)
-// takes; a stream that goes on is inflated no further than this.
+// takes; a stream that goes on is inflated no further than this, and the image
+// data after it, which libpng would inflate, are not inflated at all.
 constexpr png_uint_32 kTrailLimit = 1024;
+// The most image data libpng reads at a time, so that little is read, and
+// inflated, past the rows' own.
+constexpr std::size_t kImageDataReadSize = 1024;
 
 // The chunks read besides the critical ones and tRNS, which libpng always
-// reads: the texts, where the Hotspot text is. Five bytes a name.
+// reads: the texts, where the Hotspot text is, handed over whole to
+// takeText. Five bytes a name.
 constexpr char kTextChunks[] = "tEXt\0zTXt\0iTXt";
 constexpr int kTextChunkCount = sizeof kTextChunks / 5;
 
@@ -82,27 +89,31 @@ using Problem = PngProblem;
 
 // Where the image's bytes come from, and what reading them has shown so far.
 struct Source {
-  const png_byte* bytes;  // the whole file, or nullptr to read from `file`
-  std::size_t size;
-  std::size_t position;
+  Source(os::Handle from, std::uint32_t size, Problem& reason)
+      : file(from), left(size), problem(reason) {}
+
   os::Handle file;
-  ImagePointerReader& reader;
+  std::uint32_t left;  // bytes of the image not yet read
   Problem& problem;
-  png_uint_32 side = 0;         // the image's width and height, once its header is read
+  png_uint_32 width = 0;  // the image's, once its header is read
+  png_uint_32 height = 0;
   png_uint_32 rowsLeft = 0;     // rows still to be decoded, over all passes
+  png_uint_32 chunkLeft = 0;    // data bytes of the current chunk not yet read
+  bool checkValueRead = false;  // the current chunk's
   png_uint_32 trailLength = 0;  // image data read once no row was left
   bool outOfMemory = false;
+  HotSpotFound hotSpot;
 };
 
-// The rows an image of `height` rows is stored in, interlaced or not; every
-// pass holds rows, as a pointer's image is at least 16 pixels wide and high.
-png_uint_32 storedRows(png_uint_32 height, bool interlaced) {
+// The rows an image is stored in, interlaced or not: a pass without columns
+// stores none.
+png_uint_32 storedRows(png_uint_32 width, png_uint_32 height, bool interlaced) {
   if (!interlaced) {
     return height;
   }
   png_uint_32 count = 0;
   for (int pass = 0; pass < 7; ++pass) {
-    count += PNG_PASS_ROWS(height, pass);
+    count += PNG_PASS_COLS(width, pass) != 0 ? PNG_PASS_ROWS(height, pass) : 0;
   }
   return count;
 }
@@ -124,14 +135,10 @@ bool isChunkName(const png_byte* type) {
 
 // Fills data[0, length) with the next bytes of the image.
 void fetch(png_structp png, Source& source, png_bytep data, std::size_t length) {
-  if (source.bytes != nullptr) {
-    if (source.size - source.position < length) {
-      png_error(png, "cut short");
-    }
-    std::memcpy(data, source.bytes + source.position, length);
-    source.position += length;
-    return;
+  if (source.left < length) {
+    png_error(png, "cut short");
   }
+  source.left -= static_cast<std::uint32_t>(length);
   while (length != 0) {
     const std::uint16_t part = length < 0x8000 ? static_cast<std::uint16_t>(length) : 0x8000;
     std::uint16_t done = 0;
@@ -147,6 +154,34 @@ void fetch(png_structp png, Source& source, png_bytep data, std::size_t length) 
   }
 }
 
+// Counts image data read once every row has come, and refuses it past the
+// trail that ends the compressed stream.
+void takeTrail(png_structp png, Source& source, png_uint_32 length) {
+  if ((source.trailLength += length) > kTrailLimit) {
+    source.problem.set(
+        "the PNG image holds more image data than its %lu x %lu pixels take; save the image anew",
+        std::uint32_t{source.width}, std::uint32_t{source.height});
+    refuse(png);
+  }
+}
+
+// Refuses a chunk larger than any a pointer's image needs, image data aside,
+// from its header (length, then type).
+void checkChunkHeader(png_structp png, Source& source, const png_byte* header) {
+  source.chunkLeft = png_get_uint_32(header);
+  source.checkValueRead = false;
+  if (source.chunkLeft > kChunkLimit && png_get_uint_32(header + 4) != kImageDataChunk &&
+      isChunkName(header + 4)) {
+    char name[5] = {};
+    std::memcpy(name, header + 4, 4);
+    source.problem.set(
+        "the PNG image's %s chunk is larger than %lu bytes, too large for a pointer; save "
+        "the image without it",
+        name, std::uint32_t{kChunkLimit});
+    refuse(png);
+  }
+}
+
 // Every byte libpng reads comes through here, which refuses the image as soon
 // as what it holds cannot be a pointer's, before libpng takes memory or time
 // for it: at a size in the header that no pointer has, at a chunk too large,
@@ -156,35 +191,27 @@ void readChecked(png_structp png, png_bytep data, png_size_t length) {
   fetch(png, source, data, length);
   const png_uint_32 state = png_get_io_state(png);
   if ((state & PNG_IO_CHUNK_HDR) != 0 && length == 8) {
-    if (png_get_uint_32(data) > kChunkLimit && png_get_uint_32(data + 4) != kImageDataChunk &&
-        isChunkName(data + 4)) {
-      char name[5] = {};
-      std::memcpy(name, data + 4, 4);
-      source.problem.set(
-          "the PNG image's %s chunk is larger than %lu bytes, too large for a pointer; save "
-          "the image without it",
-          name, std::uint32_t{kChunkLimit});
-      refuse(png);
-    }
+    checkChunkHeader(png, source, data);
     return;
+  }
+  if ((state & PNG_IO_CHUNK_CRC) != 0) {
+    source.checkValueRead = true;
   }
   if ((state & PNG_IO_CHUNK_DATA) == 0) {
     return;
   }
+  source.chunkLeft -=
+      length < source.chunkLeft ? static_cast<png_uint_32>(length) : source.chunkLeft;
   const png_uint_32 type = png_get_io_chunk_type(png);
   if (type == kHeaderChunk && length == 13) {
-    source.side = png_get_uint_32(data);
-    if (!source.reader.begin(source.side, png_get_uint_32(data + 4))) {
-      source.problem.set("%s", source.reader.problem());
+    source.width = png_get_uint_32(data);
+    source.height = png_get_uint_32(data + 4);
+    if (!checkImageSize(source.width, source.height, source.problem)) {
       refuse(png);
     }
-    source.rowsLeft = storedRows(source.side, data[12] != PNG_INTERLACE_NONE);
-  } else if (type == kImageDataChunk && source.rowsLeft == 0 &&
-             (source.trailLength += length) > kTrailLimit) {
-    source.problem.set(
-        "the PNG image holds more image data than its %lu x %lu pixels take; save the image anew",
-        std::uint32_t{source.side}, std::uint32_t{source.side});
-    refuse(png);
+    source.rowsLeft = storedRows(source.width, source.height, data[12] != PNG_INTERLACE_NONE);
+  } else if (type == kImageDataChunk && source.rowsLeft == 0) {
+    takeTrail(png, source, static_cast<png_uint_32>(length));
   }
 }
 
@@ -196,16 +223,70 @@ void countRow(png_structp png, png_row_infop, png_bytep) {
   }
 }
 
-// What decode found besides the pixels.
-struct Found {
-  bool hotSpot = false;
-  HotSpotText hotSpotText = HotSpotText::kMalformed;
-  std::int16_t hotSpotPair[2] = {};
-};
+// Inflates a compressed text, at most kHotSpotTextLimit bytes of it.
+std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned char* out) {
+  z_stream stream = {};
+  if (inflateInit(&stream) != Z_OK) {
+    return 0;
+  }
+  stream.next_in = const_cast<unsigned char*>(data);
+  stream.avail_in = static_cast<uInt>(size);
+  stream.next_out = out;
+  stream.avail_out = kHotSpotTextLimit;
+  inflate(&stream, Z_FINISH);
+  const std::size_t length = kHotSpotTextLimit - stream.avail_out;
+  inflateEnd(&stream);
+  return length;
+}
+
+// The texts before the image data, which libpng hands over whole.
+int takeText(png_structp png, png_unknown_chunkp chunk) {
+  Source& source = *static_cast<Source*>(png_get_user_chunk_ptr(png));
+  takeHotSpotText(chunk->name, chunk->data, chunk->size, inflateText, source.hotSpot);
+  return 1;
+}
+
+// The bytes of one chunk after the rows, when they are kept.
+png_byte chunkData[kChunkLimit];
+
+// Reads the chunks after the rows in place of libpng, which would inflate any
+// image data that follow: those are only counted, and the texts taken.
+void readChunksAfterRows(png_structp png, Source& source) {
+  if (!source.checkValueRead) {
+    takeTrail(png, source, source.chunkLeft);
+    fetch(png, source, chunkData, source.chunkLeft + 4);
+  }
+  for (;;) {
+    png_byte header[8];
+    fetch(png, source, header, sizeof header);
+    checkChunkHeader(png, source, header);
+    const png_uint_32 type = png_get_uint_32(header + 4);
+    if (type == chunkType("IEND")) {
+      return;
+    }
+    if (type == kImageDataChunk) {
+      takeTrail(png, source, source.chunkLeft);
+    }
+    // The data and the check value, in parts of at most kChunkLimit bytes.
+    png_uint_32 length = source.chunkLeft;
+    while (length != 0) {
+      const png_uint_32 part = length < kChunkLimit ? length : kChunkLimit;
+      fetch(png, source, chunkData, part);
+      length -= part;
+    }
+    png_byte check[4];
+    fetch(png, source, check, sizeof check);
+    const png_uint_32 size = source.chunkLeft;
+    if (isTextChunk(header + 4) && size <= kChunkLimit &&
+        crc32(crc32(0, header + 4, 4), chunkData, size) == png_get_uint_32(check)) {
+      takeHotSpotText(header + 4, chunkData, size, inflateText, source.hotSpot);
+    }
+  }
+}
 
 // Decodes with libpng into `pixels`, which reports its errors by a long jump:
 // nothing here that owns memory is created after setjmp.
-bool decode(Source& source, Found& found) {
+bool decode(Source& source) {
   png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, failSilently,
                                              ignoreWarning, &source.outOfMemory, allocate, release);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
@@ -222,14 +303,17 @@ bool decode(Source& source, Found& found) {
   }
   png_set_read_fn(png, &source, readChecked);
   // The library's own bounds, behind those of readChecked: no image larger than
-  // any pointer's reaches `pixels`, and the texts kept stay few and small.
+  // any pointer's reaches `pixels`, and the chunks kept stay few and small.
   png_set_user_limits(png, kLargestImageSide, kLargestImageSide);
   png_set_chunk_malloc_max(png, kChunkLimit);
   png_set_chunk_cache_max(png, kChunkCacheLimit);
-  // Every chunk but the texts and those the pixels need is passed over unparsed.
+  png_set_compression_buffer_size(png, kImageDataReadSize);
+  // Every chunk but the texts and those the pixels need is passed over
+  // unparsed; the texts come to takeText.
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT,
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS,
                               reinterpret_cast<png_const_bytep>(kTextChunks), kTextChunkCount);
+  png_set_read_user_chunk_fn(png, &source, takeText);
   png_read_info(png, info);
   png_set_expand(png);
   png_set_strip_16(png);
@@ -240,80 +324,48 @@ bool decode(Source& source, Found& found) {
   png_read_update_info(png, info);
   layOutRows(png_get_image_width(png, info), png_get_image_height(png, info));
   png_read_image(png, rows);
-  png_read_end(png, info);
-  png_textp texts = nullptr;
-  int count = 0;
-  png_get_text(png, info, &texts, &count);
-  for (int i = 0; i < count && !found.hotSpot; ++i) {
-    const png_text& entry = texts[i];
-    if (std::strcmp(entry.key, kHotSpotKeyword) == 0) {
-      // libpng gives an iTXt text's length in itxt_length, text_length 0.
-      const std::size_t length =
-          entry.compression >= PNG_ITXT_COMPRESSION_NONE ? entry.itxt_length : entry.text_length;
-      found.hotSpot = true;
-      found.hotSpotText = readHotSpotPair(reinterpret_cast<const unsigned char*>(entry.text),
-                                          length, found.hotSpotPair);
-    }
-  }
+  readChunksAfterRows(png, source);
   png_destroy_read_struct(&png, &info, nullptr);
   // A text libpng found no room for is missing from those read.
   return !source.outOfMemory || source.problem.set("%s", kNoMemory);
 }
 
-// The rows of the image, to the reader begun at the image's header.
-bool toValues(ImagePointerReader& reader, png_uint_32 side, Problem& problem) {
-  for (png_uint_32 y = 0; y < side; ++y) {
-    if (!reader.addRow(rows[y])) {
-      return problem.set("%s", reader.problem());
-    }
-  }
-  return reader.finish() || problem.set("%s", reader.problem());
+const std::uint8_t* rowOf(const void*, std::uint16_t y) {
+  return rows[y];
 }
 
-// Decodes the image from `source` into `values`.
-bool readFrom(Source& source, CursorValues& values, bool& hotSpotFound) {
-  Found found;
-  if (!decode(source, found) || !toValues(source.reader, source.side, source.problem)) {
-    return false;
-  }
-  hotSpotFound = found.hotSpot;
-  if (!hotSpotFound) {
-    return true;
-  }
-  if (found.hotSpotText != HotSpotText::kRead) {
-    return source.problem.set(kHotSpotTextRule, kHotSpotMin, kHotSpotMax);
-  }
-  values.hotSpot[0] = found.hotSpotPair[0];
-  values.hotSpot[1] = found.hotSpotPair[1];
-  return true;
-}
-
-bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
-                 CursorValues& values, bool& hotSpotFound, char* text, std::size_t textSize) {
+bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
+                 const ImageOptions& options, CursorValues& values, PngRead& read, char* text,
+                 std::size_t textSize) {
   Problem problem(text, textSize);
-  ImagePointerReader reader(values);
-  if (bytes != nullptr) {
-    Source source{bytes, size, 0, os::kNoHandle, reader, problem};
-    return readFrom(source, values, hotSpotFound);
-  }
   const os::Handle file = os::openForReading(path);
   if (file == os::kNoHandle) {
     return problem.set("the file cannot be read");
   }
-  // A file too large for any pointer is refused by its size, before a byte of
-  // it is read. On POSIX a handle is the file descriptor.
+  // An image too large for any pointer is refused by its size, before a byte
+  // of it is read. On POSIX a handle is the file descriptor.
   struct stat status;
-  bool read = false;
-  if (fstat(file, &status) != 0) {
+  bool decoded = false;
+  if (fstat(file, &status) != 0 || lseek(file, off_t{offset}, SEEK_SET) != off_t{offset}) {
     problem.set("the file cannot be read");
-  } else if (status.st_size > off_t{kLargestPngFile}) {
-    problem.set("the file is larger than %lu bytes, too large for a pointer", kLargestPngFile);
+  } else if (status.st_size < off_t{offset}) {
+    problem.set("the PNG image is damaged");
   } else {
-    Source source{nullptr, 0, 0, file, reader, problem};
-    read = readFrom(source, values, hotSpotFound);
+    const off_t available = status.st_size - off_t{offset};
+    const std::uint32_t size =
+        available < off_t{length} ? static_cast<std::uint32_t>(available) : length;
+    if (size > kLargestPngFile) {
+      problem.set("the file is larger than %lu bytes, too large for a pointer", kLargestPngFile);
+    } else {
+      Source source(file, size, problem);
+      decoded = decode(source) && readDecodedImage({static_cast<std::uint16_t>(source.width),
+                                                    static_cast<std::uint16_t>(source.height),
+                                                    rowOf, nullptr, source.hotSpot},
+                                                   options, values, read, problem);
+    }
   }
   os::closeFile(file);
-  return read;
+  return decoded;
 }
 
 // The last image encoded, in memory from malloc that grows as needed; it stays
