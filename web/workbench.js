@@ -293,21 +293,18 @@ class Workbench {
 
   // The examples are cursor files held by the page, each opened as a file of
   // its name would be.
-  exampleFile(name) {
-    const option = $(`#examples option[value="${name}"]`);
-    return new File([bytesOfText(option.dataset.cursorFile)], `${name}.VEK`);
+  exampleBytes(name) {
+    return bytesOfText($(`#examples option[value="${name}"]`).dataset.cursorFile);
   }
 
   async openExample(name) {
-    await this.open(this.exampleFile(name));
+    await this.open(new File([this.exampleBytes(name)], `${name}.VEK`));
   }
 
   // A first visit begins with an example, as if it had been there.
   openFirstExample() {
-    const file = $(`#examples option[value="${FIRST_EXAMPLE}"]`).dataset.cursorFile;
-    const bytes = bytesOfText(file);
-    const { pointer } = this.core.readFile(bytes, bytes.length, true);
-    this.pointer = pointer;
+    const bytes = this.exampleBytes(FIRST_EXAMPLE);
+    this.pointer = this.core.readFile(bytes, bytes.length, true).pointer;
     this.name = FIRST_EXAMPLE;
     $('#name').value = FIRST_EXAMPLE;
     $('#opened').textContent = `Opened: ${FIRST_EXAMPLE}.VEK`;
@@ -495,8 +492,8 @@ class Workbench {
   // Where the device has touch, the hints speak of it.
   speakOfTouch() {
     if (!matchMedia('(pointer: coarse)').matches && navigator.maxTouchPoints === 0) return;
-    $('#grid-hint').textContent = 'Tap or drag to paint (Transparent erases); with a keyboard, arrow keys ' +
-        'move and Space paints.';
+    $('#grid-hint').textContent = 'Tap or drag to paint; choose Transparent to erase. With a keyboard, ' +
+        'arrow keys move and Space paints.';
     $('#scene-help').textContent = 'Tap or drag on the 1\u00d7 screen, or focus it and use the arrow keys: ' +
         'the hot spot goes there.';
   }
