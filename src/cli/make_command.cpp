@@ -85,7 +85,7 @@ struct CursorRead {
 // taken by the nearest colour.
 bool readCursorPointer(const char* input, const MakeOptions& options, const PngCodec* png,
                        CursorValues& values, TextWriter& errors) {
-  const CursorImageRequest request = {options.image, {options.crop, options.nearest}, png, input};
+  const CursorImageRequest request = {options.image, options.reading, png, input};
   CursorRead read = {request, values, {0, 0}};
   const CursorFileUse use = [](SeekableReader& file, void* context,
                                char(&problem)[kImageProblemSize]) {
@@ -137,8 +137,7 @@ bool readPngPointer(const char* input, const MakeOptions& options, const PngCode
   }
   char problem[kImageProblemSize];
   PngRead read = {};
-  if (!png->read(input, 0, kToFileEnd, ImageOptions{options.crop, options.nearest}, values, read,
-                 problem, kImageProblemSize)) {
+  if (!png->read(input, 0, kToFileEnd, options.reading, values, read, problem, kImageProblemSize)) {
     print(errors, "%s: %s.\n", input, problem);
     return false;
   }

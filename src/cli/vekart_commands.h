@@ -21,8 +21,7 @@ struct MakeOptions {
   const char* output;  // the cursor file to write, or nullptr for NAME.VEK beside the input
   bool hotSpotGiven;
   std::int16_t hotSpot[2];  // when given, in place of every input's own
-  bool crop;                // keep a 16 x 16 window of a larger shape
-  bool nearest;             // take opaque pixels of other colours as black or white
+  ImageOptions reading;     // --crop, --nearest: how images are read
   std::uint16_t image;      // of a Windows cursor or icon, 1 for the first; 0 when not given
   bool list;                // --list: the images of each input are listed, nothing is made
 };

@@ -117,9 +117,9 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
   }
   optionAt = at;
   if (name == kCropOption) {
-    line.make.crop = true;
+    line.make.reading.crop = true;
   } else if (name == kNearestOption) {
-    line.make.nearest = true;
+    line.make.reading.nearest = true;
   } else if (name == kOutputOption) {
     line.make.output = value;
   } else if (name == kHotOption) {
@@ -156,8 +156,11 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
 // having printed the usage error, when the arguments are wrong.
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
-  line = CommandLine{
-      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, false, false, 0, false}, {}};
+  line = CommandLine{Command::kHelp,
+                     nullptr,
+                     1,
+                     MakeOptions{nullptr, false, {0, 0}, {false, false}, 0, false},
+                     {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
@@ -211,27 +214,16 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
   return true;
 }
 
-// Whether argv[at] is an option; `at` then moves to its value, if it has one.
-bool skipOption(const CommandLine& line, int& at) {
-  for (std::uint8_t name = 0; name < kOptionCount; ++name) {
-    if (line.optionAt[name] == at) {
-      at += kOptions[name].value != nullptr ? 1 : 0;
-      return true;
-    }
-  }
-  return false;
-}
-
 // Makes a cursor file from every operand of make, or lists the images of each.
 int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
                     const PngCodec* png, TextWriter& out, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
-    if (skipOption(line, i)) {
-      continue;
-    }
-    if (line.make.list ? !listCursorImages(argv[i], out, errors)
-                       : !makeCursorFile(argv[i], line.make, png, errors)) {
+    const Option* option = findOption(argv[i]);
+    if (option != nullptr) {
+      i += option->value != nullptr ? 1 : 0;  // past the option's value
+    } else if (line.make.list ? !listCursorImages(argv[i], out, errors)
+                              : !makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
   }

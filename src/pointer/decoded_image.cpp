@@ -23,8 +23,8 @@ Blocks readBlocks(const DecodedImage& image, ImagePointerReader& blocks) {
 bool readOneToOne(const DecodedImage& image, const ImageOptions& options, CursorValues& values,
                   PngRead& read, PngProblem& problem) {
   std::int16_t hotSpot[2] = {0, 0};
-  if (image.hotSpot.found && readCoordinatePair(image.hotSpot.text, image.hotSpot.length,
-                                                kLargestImageSide, hotSpot) != HotSpotText::kRead) {
+  if (image.hotSpot.found && readImageHotSpotPair(image.hotSpot.text, image.hotSpot.length,
+                                                  hotSpot) != HotSpotText::kRead) {
     return problem.set(kHotSpotTextRule, static_cast<std::int16_t>(-kLargestImageSide),
                        kLargestImageSide);
   }

@@ -21,9 +21,9 @@ bool scanHotSpotCoordinate(MemoryText& text, std::int32_t& value);
 HotSpotText readHotSpotPair(const unsigned char* text, std::size_t size,
                             std::int16_t (&hotSpot)[2]);
 
-// Reads the whole of text[0, size) as "X,Y", two coordinates from -largest to
-// largest (at most 32767), as an image's pixels give a hot spot.
-HotSpotText readCoordinatePair(const unsigned char* text, std::size_t size, std::int16_t largest,
-                               std::int16_t (&pair)[2]);
+// Reads the whole of text[0, size) as "X,Y", two coordinates from -1024 to
+// 1024 (kLargestImageSide), as an image's pixels give a hot spot.
+HotSpotText readImageHotSpotPair(const unsigned char* text, std::size_t size,
+                                 std::int16_t (&pair)[2]);
 
 #endif  // VEK2C_POINTER_HOT_SPOT_TEXT_H

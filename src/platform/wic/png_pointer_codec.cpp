@@ -12,7 +12,8 @@
 #include <cstring>
 
 #include "os/os.h"
-#include "pointer/hot_spot_text.h"
+#include "pointer/decoded_image.h"
+#include "pointer/png_text.h"
 #include "pointer/pointer_pixels.h"
 #include "textio/format.h"
 
@@ -84,15 +85,6 @@ constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, 
 // The signature and the header chunk: its length, type, 13 bytes and CRC.
 constexpr std::size_t kHeaderEnd = sizeof kSignature + 8 + 13 + 4;
 
-// The longest Hotspot text taken, far above "-16,-16"; a longer one is no hot spot.
-constexpr std::size_t kHotSpotTextLimit = 64;
-
-struct HotSpotFound {
-  bool found = false;
-  unsigned char text[kHotSpotTextLimit];
-  std::size_t length = 0;
-};
-
 // Inflates a compressed text, at most kHotSpotTextLimit bytes of it; a longer
 // one keeps its first bytes and, so cut, reads as no hot spot.
 std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned char* out) {
@@ -108,51 +100,6 @@ std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned ch
   const std::size_t length = kHotSpotTextLimit - stream.avail_out;
   inflateEnd(&stream);
   return length;
-}
-
-// The text of a tEXt, zTXt or iTXt chunk data[0, size) whose keyword is
-// Hotspot, compressed or not.
-bool readHotSpotChunk(const unsigned char* type, const unsigned char* data, std::size_t size,
-                      HotSpotFound& hotSpot) {
-  constexpr std::size_t keyword = sizeof kHotSpotKeyword;  // with its zero
-  if (size < keyword || std::memcmp(data, kHotSpotKeyword, keyword) != 0) {
-    return false;
-  }
-  const unsigned char* text = data + keyword;
-  std::size_t length = size - keyword;
-  bool compressed = false;
-  if (std::memcmp(type, "zTXt", 4) == 0) {
-    compressed = true;
-    text += 1;  // the compression method
-    length = length < 1 ? 0 : length - 1;
-  } else if (std::memcmp(type, "iTXt", 4) == 0) {
-    // The compression flag and method, then the language and the translated
-    // keyword, each ending in a zero.
-    if (length < 2) {
-      return false;
-    }
-    compressed = text[0] != 0;
-    std::size_t skip = 2;
-    for (int field = 0; field < 2; ++field) {
-      while (skip < length && text[skip] != 0) {
-        ++skip;
-      }
-      ++skip;
-    }
-    if (skip > length) {
-      return false;
-    }
-    text += skip;
-    length -= skip;
-  }
-  hotSpot.found = true;
-  if (compressed) {
-    hotSpot.length = inflateText(text, length, hotSpot.text);
-  } else {
-    hotSpot.length = length < kHotSpotTextLimit ? length : kHotSpotTextLimit;
-    std::memcpy(hotSpot.text, text, hotSpot.length);
-  }
-  return true;
 }
 
 // Whether the file bytes[0, size) begins as a PNG file: the signature, then
@@ -297,10 +244,8 @@ Chunks readChunks(const unsigned char* bytes, std::size_t size, HotSpotFound& ho
     if (length > size - at - 12) {
       return Chunks::kDamaged;
     }
-    const bool isText = std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 ||
-                        std::memcmp(type, "iTXt", 4) == 0;
-    if (isText && !hotSpot.found && crc32(0, type, length + 4) == bigEndian(type + 4 + length)) {
-      readHotSpotChunk(type, type + 4, length, hotSpot);
+    if (isTextChunk(type) && crc32(0, type, length + 4) == bigEndian(type + 4 + length)) {
+      takeHotSpotText(type, type + 4, length, inflateText, hotSpot);
     }
     if (std::memcmp(type, "IDAT", 4) == 0 && !imageData.take(type + 4, length, raw)) {
       return Chunks::kTooMuchImageData;
@@ -313,10 +258,8 @@ Chunks readChunks(const unsigned char* bytes, std::size_t size, HotSpotFound& ho
   return Chunks::kDamaged;
 }
 
-// Decodes the image through the Windows Imaging Component, a row at a time
-// to the reader, which was begun at the header's size.
-bool decodePixels(const unsigned char* bytes, std::size_t size, ImagePointerReader& reader,
-                  Problem& problem) {
+// Decodes the image through the Windows Imaging Component into `pixels`.
+bool decodePixels(const unsigned char* bytes, std::size_t size, Problem& problem) {
   IWICImagingFactory* imaging = factory();
   if (imaging == nullptr) {
     return problem.set("PNG images cannot be read: the Windows Imaging Component is missing");
@@ -342,26 +285,27 @@ bool decodePixels(const unsigned char* bytes, std::size_t size, ImagePointerRead
       FAILED(rgba->CopyPixels(nullptr, stride, stride * height, pixels))) {
     return problem.set("%s", kDamaged);
   }
-  for (UINT y = 0; y < height; ++y) {
-    if (!reader.addRow(pixels + std::size_t{y} * stride)) {
-      return problem.set("%s", reader.problem());
-    }
-  }
-  return reader.finish() || problem.set("%s", reader.problem());
+  return true;
+}
+
+// Row y of the image decoded into `pixels`, `width` pixels wide.
+const std::uint8_t* rowOf(const void* width, std::uint16_t y) {
+  return pixels + std::size_t{y} * *static_cast<const std::uint16_t*>(width) * kChannels;
 }
 
 // Reads the pointer from the whole PNG file bytes[0, size).
-bool readFrom(const unsigned char* bytes, std::size_t size, CursorValues& values,
-              bool& hotSpotFound, Problem& problem) {
-  HotSpotFound hotSpot;
-  ImagePointerReader reader(values);
+bool readFrom(const unsigned char* bytes, std::size_t size, const ImageOptions& options,
+              CursorValues& values, PngRead& read, Problem& problem) {
   if (!isPng(bytes, size)) {
     return problem.set("%s", kDamaged);
   }
   // A size no pointer has is refused before any image data is read.
-  if (!reader.begin(imageWidth(bytes), imageHeight(bytes))) {
-    return problem.set("%s", reader.problem());
+  const std::uint32_t width = imageWidth(bytes);
+  const std::uint32_t height = imageHeight(bytes);
+  if (!checkImageSize(width, height, problem)) {
+    return false;
   }
+  HotSpotFound hotSpot;
   char large[5];
   switch (readChunks(bytes, size, hotSpot, large)) {
     case Chunks::kRead:
@@ -371,61 +315,72 @@ bool readFrom(const unsigned char* bytes, std::size_t size, CursorValues& values
     case Chunks::kTooMuchImageData:
       return problem.set(
           "the PNG image holds more image data than its %lu x %lu pixels take; save the image anew",
-          imageWidth(bytes), imageHeight(bytes));
+          width, height);
     case Chunks::kChunkTooLarge:
       return problem.set(
           "the PNG image's %s chunk is larger than %lu bytes, too large for a pointer; save the "
           "image without it",
           large, kChunkLimit);
   }
-  if (!decodePixels(bytes, size, reader, problem)) {
+  if (!decodePixels(bytes, size, problem)) {
     return false;
   }
-  hotSpotFound = hotSpot.found;
-  if (!hotSpotFound) {
-    return true;
-  }
-  std::int16_t pair[2];
-  if (readHotSpotPair(hotSpot.text, hotSpot.length, pair) != HotSpotText::kRead) {
-    return problem.set(kHotSpotTextRule, kHotSpotMin, kHotSpotMax);
-  }
-  values.hotSpot[0] = pair[0];
-  values.hotSpot[1] = pair[1];
-  return true;
+  const auto side = static_cast<std::uint16_t>(width);
+  return readDecodedImage({side, static_cast<std::uint16_t>(height), rowOf, &side, hotSpot},
+                          options, values, read, problem);
 }
 
-bool readPointer(const char* path, const unsigned char* bytes, std::size_t size,
-                 CursorValues& values, bool& hotSpotFound, char* text, std::size_t textSize) {
-  Problem problem(text, textSize);
-  if (bytes != nullptr) {
-    return readFrom(bytes, size, values, hotSpotFound, problem);
-  }
-  const os::Handle handle = os::openForReading(path);
-  if (handle == os::kNoHandle) {
-    return problem.set("the file cannot be read");
-  }
-  // The whole file, or one byte more than a pointer's file may hold.
-  std::size_t length = 0;
-  bool read = true;
-  while (read && length < sizeof file) {
-    const std::size_t left = sizeof file - length;
+// Reads up to `size` bytes into `into`, fewer at the end of the file; false
+// when reading fails.
+bool readUpTo(os::Handle handle, unsigned char* into, std::size_t size, std::size_t& length) {
+  length = 0;
+  while (length < size) {
+    const std::size_t left = size - length;
     std::uint16_t done = 0;
-    read = os::readBytes(handle, file + length,
-                         static_cast<std::uint16_t>(left < 0x8000 ? left : 0x8000), done);
+    if (!os::readBytes(handle, into + length,
+                       static_cast<std::uint16_t>(left < 0x8000 ? left : 0x8000), done)) {
+      return false;
+    }
     if (done == 0) {
       break;
     }
     length += done;
   }
-  os::closeFile(handle);
-  if (!read) {
+  return true;
+}
+
+bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
+                 const ImageOptions& options, CursorValues& values, PngRead& read, char* text,
+                 std::size_t textSize) {
+  Problem problem(text, textSize);
+  const os::Handle handle = os::openForReading(path);
+  if (handle == os::kNoHandle) {
     return problem.set("the file cannot be read");
   }
-  if (length > kLargestPngFile) {
+  // The bytes before the image, passed over a buffer at a time; then the
+  // image, or one byte more than a pointer's image may hold.
+  bool failed = false;
+  bool cutShort = false;
+  std::size_t size = 0;
+  for (std::uint32_t skipped = 0; !failed && !cutShort && skipped < offset; skipped += size) {
+    const std::uint32_t left = offset - skipped;
+    failed = !readUpTo(handle, file, left < sizeof file ? left : sizeof file, size);
+    cutShort = size == 0;
+  }
+  failed = failed || (!cutShort &&
+                      !readUpTo(handle, file, length < sizeof file ? length : sizeof file, size));
+  os::closeFile(handle);
+  if (failed) {
+    return problem.set("the file cannot be read");
+  }
+  if (cutShort) {
+    return problem.set("%s", kDamaged);
+  }
+  if (size > kLargestPngFile) {
     return problem.set("the file is larger than %lu bytes, too large for a pointer",
                        kLargestPngFile);
   }
-  return readFrom(file, length, values, hotSpotFound, problem);
+  return readFrom(file, size, options, values, read, problem);
 }
 
 // The last image encoded, in memory from malloc that grows as needed; it stays
