@@ -106,7 +106,7 @@ function scaleFrame(frame, left, top, width, height, scale, target) {
 const clamp = (value, low, high) => Math.max(low, Math.min(high, value));
 
 // Each canvas shows the scene at its data-scale: whole, or, with data-window,
-// a window of that many pixels across (and 5/8 of it down) around the hot spot.
+// a window of that many pixels across (and 5/8 of it down) around the pointer.
 // The hot spot follows the mouse over the whole scene, goes where it is
 // clicked or tapped, and moves with the arrow keys while the scene has the
 // focus.
@@ -183,9 +183,12 @@ export class Preview {
     if (!this.pointer) return;
     composeScene(this.screen, this.pointer, this.x, this.y, this.frame);
     const frame = new Uint32Array(this.frame.data.buffer);
+    // A window is centred on the pointer's middle, so that it shows the whole pointer.
+    const middleX = this.x - this.pointer.hotX + this.pointer.side / 2;
+    const middleY = this.y - this.pointer.hotY + this.pointer.side / 2;
     for (const { canvas, scale, width, height, image } of this.views) {
-      const left = clamp(this.x - Math.floor(width / 2), 0, SCENE_WIDTH - width);
-      const top = clamp(this.y - Math.floor(height / 2), 0, SCENE_HEIGHT - height);
+      const left = clamp(middleX - Math.floor(width / 2), 0, SCENE_WIDTH - width);
+      const top = clamp(middleY - Math.floor(height / 2), 0, SCENE_HEIGHT - height);
       scaleFrame(frame, left, top, width, height, scale, new Uint32Array(image.data.buffer));
       canvas.getContext('2d').putImageData(image, 0, 0);
       canvas.setAttribute('aria-label', `The pointer at ${this.x}, ${this.y} over the ${this.backgroundName} ` +

@@ -42,8 +42,8 @@ test('the mouse paints cells, drags, erases with the right button and sets the h
 // the grid: in the art, in the .C (as vek2c writes it for that pointer) and in
 // the previews. The 1x preview is the whole scene, with the hot spot in its
 // middle, over the white of a window, where it shows the first eight pixels
-// of the pointer's first row; each other shows a window of it around the hot
-// spot at its scale.
+// of the pointer's first row; each other shows a window of it around the
+// pointer at its scale.
 async function assertShown(page, expected) {
   assert.equal(await art(page), expected);
   const dir = mkdtempSync(join(tmpdir(), 'shown-'));
@@ -59,8 +59,10 @@ async function assertShown(page, expected) {
     }));
     const one = scenes.find(({ scale }) => scale === 1);
     const differing = ({ scale, width, height, pixels }) => {
-      const left = 160 - width / scale / 2;
-      const top = 100 - height / scale / 2;
+      // A window is centred on the middle of the pointer, whose hot spot is at 0,0.
+      const whole = width === one.width * scale;
+      const left = whole ? 0 : 168 - width / scale / 2;
+      const top = whole ? 0 : 108 - height / scale / 2;
       return pixels.filter((pixel, i) => {
         const x = left + Math.floor((i % width) / scale);
         const y = top + Math.floor(Math.floor(i / width) / scale);

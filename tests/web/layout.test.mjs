@@ -109,9 +109,10 @@ test('on a phone the pointer stays in view beside the grid while drawing, and th
   assert.match(await page.textContent('#grid-help'), /^Tap /);
   assert.match(await page.textContent('#scene-help'), /^Tap /);
   const pocket = page.locator('.pocket canvas');
-  // The pointer's top-left pixel, the hot spot, is in the middle of the pocket's window.
+  // The pointer's top-left pixel, its hot spot, lies 8 pixels up and left of
+  // the middle of the pocket's window, at 2x.
   const middle = () => pocket.evaluate((canvas) =>
-    Array.from(canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data));
+    Array.from(canvas.getContext('2d').getImageData(canvas.width / 2 - 16, canvas.height / 2 - 16, 1, 1).data));
   const before = await middle();
   for (const [x, y] of [[15, 15], [0, 0]]) {
     await cellOf(page, x, y).scrollIntoViewIfNeeded();
