@@ -2,8 +2,10 @@
 # inline: each <link rel="stylesheet" href="F"> becomes a <style> element, the
 # one <script type="module" ... src="F"></script> a module script of the same
 # other attributes holding F and every script it imports, and the text
-# @CORE_WASM_BASE64@ the module WASM in base64. A page opened from disk may
-# load nothing else.
+# @CORE_WASM_BASE64@ the module WASM in base64, and the text @EXAMPLE_OPTIONS@
+# an <option> for each cursor file of EXAMPLES_DIR, its name the value and its
+# text in the attribute data-cursor-file. A page opened from disk may load
+# nothing else.
 #
 # The scripts are ES modules. Each import is one line
 #     import { A, B } from './f.js';
@@ -104,6 +106,18 @@ string(REGEX REPLACE " src=\"[^\"]+\"></script>$" ">" opening "${scripts}")
 add_script(${entry})
 get_property(script GLOBAL PROPERTY workbench_script)
 string(REPLACE "${scripts}" "${opening}\n${script}</script>" page "${page}")
+
+file(GLOB examples ${EXAMPLES_DIR}/*.VEK)
+list(SORT examples)
+set(options "")
+foreach(example IN LISTS examples)
+  get_filename_component(name ${example} NAME_WE)
+  file(READ ${example} text)
+  string(REPLACE "\r" "&#13;" text "${text}")
+  string(REPLACE "\n" "&#10;" text "${text}")
+  string(APPEND options "          <option value=\"${name}\" data-cursor-file=\"${text}\">${name}</option>\n")
+endforeach()
+string(REPLACE "@EXAMPLE_OPTIONS@" "${options}" page "${page}")
 
 execute_process(COMMAND ${BASE64} -w 0 ${WASM} OUTPUT_VARIABLE wasm_base64 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -24,12 +24,15 @@ add_custom_command(OUTPUT ${wasm}
 
 # The page: its HTML with the style, the scripts and the module inlined.
 file(GLOB workbench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+file(GLOB workbench_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.VEK)
 set(page ${PROJECT_BINARY_DIR}/workbench.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${PROJECT_SOURCE_DIR}/web -DWASM=${wasm}
+          -DEXAMPLES_DIR=${PROJECT_SOURCE_DIR}/examples
           -DBASE64=${VEK2C_BASE64} -DOUTPUT=${page}
           -P ${PROJECT_SOURCE_DIR}/cmake/AssembleWorkbench.cmake
-  DEPENDS ${wasm} ${workbench_sources} ${PROJECT_SOURCE_DIR}/cmake/AssembleWorkbench.cmake
+  DEPENDS ${wasm} ${workbench_sources} ${workbench_examples}
+          ${PROJECT_SOURCE_DIR}/cmake/AssembleWorkbench.cmake
   COMMENT "Assembling workbench.html"
   VERBATIM)
 add_custom_target(workbench ALL DEPENDS ${page})

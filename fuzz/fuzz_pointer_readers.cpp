@@ -14,6 +14,7 @@
 #include "pointer/pointer_source_reader.h"
 #include "pointer/pointer_source_writer.h"
 #include "pointer/windows_cursor_reader.h"
+#include "textio/seekable_reader.h"
 #include "textio/text_writer.h"
 
 namespace {
@@ -99,7 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireArtRoundTrip(values);
   }
   values = {};
-  if (readWindowsCursor(input, size, values).problem == WindowsCursorProblem::kNone) {
+  SeekableReader file(input, static_cast<std::uint32_t>(size));
+  CursorImageNotes notes;
+  char problem[kImageProblemSize];
+  if (readWindowsCursor(file, {0, {true, true}, nullptr, nullptr}, values, notes, problem)) {
     requireArtRoundTrip(values);
   }
   values = {};

@@ -179,6 +179,14 @@ export class Core {
     return this.takeData(this.exports.take_output());
   }
 
+  // The Windows cursor (.CUR) of a pointer, as vekart cur writes it:
+  // { bytes } or { problem }, the core's text after the file's name.
+  windowsCursorOf(pointer) {
+    this.loadPointer(pointer);
+    const size = this.exports.write_windows_cursor();
+    return size === 0 ? { problem: this.message() } : { bytes: this.takeData(size) };
+  }
+
   // The text art of a pointer: its hot line and its rows, each ended by LF.
   artOf(pointer) {
     this.loadPointer(pointer);

@@ -7,8 +7,9 @@ import { KIND_NAMES, KIND_TRANSPARENT } from './pointer.js';
 
 export class Editor {
   // The grid is side x side cells. `actions` holds paint(x, y, kind, stroke),
-  // setHotSpot(x, y) and endStroke(); `tool()` returns the current tool: a
-  // kind (0 to 3) or 'hot'.
+  // fill(x, y, kind), setHotSpot(x, y) and endStroke(); `tool()` returns the
+  // current tool, { mode, kind }: the mode 'pencil', 'fill' or 'hot', the
+  // kind 0 to 3.
   constructor(grid, side, tool, actions) {
     this.grid = grid;
     this.side = side;
@@ -81,15 +82,21 @@ export class Editor {
     return cell && this.grid.contains(cell) ? cell.dataset.cell.split(',').map(Number) : null;
   }
 
-  // Right button or Shift paints transparent; the hot-spot tool sets the hot spot.
+  // Right button or Shift paints or fills transparent; the hot-spot tool sets
+  // the hot spot. Returns whether a stroke begins: the pencil's.
   use(x, y, erase) {
     this.moveCursor(x, y);
-    const tool = this.tool();
-    if (tool === 'hot' && !erase) {
+    const { mode, kind } = this.tool();
+    const painted = erase ? KIND_TRANSPARENT : kind;
+    if (mode === 'fill') {
+      this.actions.fill(x, y, painted);
+    } else if (mode === 'hot' && !erase) {
       this.actions.setHotSpot(x, y);
     } else {
-      this.actions.paint(x, y, erase ? KIND_TRANSPARENT : tool, this.stroke !== null);
+      this.actions.paint(x, y, painted, this.stroke !== null);
+      return true;
     }
+    return false;
   }
 
   pointerDown(event) {
@@ -98,8 +105,8 @@ export class Editor {
     event.preventDefault();
     this.grid.focus();
     const erase = event.button === 2 || event.shiftKey;
-    this.use(at[0], at[1], erase);
-    if (this.tool() !== 'hot' || erase) this.stroke = erase;
+    if (!this.use(at[0], at[1], erase)) return;
+    this.stroke = erase;
     this.grid.setPointerCapture(event.pointerId);
   }
 
@@ -122,8 +129,7 @@ export class Editor {
       this.moveCursor(this.cursorX + moves[event.key][0], this.cursorY + moves[event.key][1]);
     } else if (event.key === ' ') {
       event.preventDefault();
-      this.use(this.cursorX, this.cursorY, event.shiftKey);
-      this.actions.endStroke();
+      if (this.use(this.cursorX, this.cursorY, event.shiftKey)) this.actions.endStroke();
     }
   }
 }

@@ -43,6 +43,27 @@ export class Pointer {
     return new Pointer(this.side, kinds, this.hotX, this.hotY);
   }
 
+  // The pointer with the 4-connected region of pixels of the kind at x, y,
+  // which holds that pixel, all of `kind`.
+  filled(x, y, kind) {
+    const from = this.kindAt(x, y);
+    if (from === kind) return this;
+    const kinds = Uint8Array.from(this.kinds);
+    const pending = [[x, y]];
+    kinds[y * this.side + x] = kind;
+    while (pending.length > 0) {
+      const [px, py] = pending.pop();
+      for (const [nx, ny] of [[px - 1, py], [px + 1, py], [px, py - 1], [px, py + 1]]) {
+        const inside = nx >= 0 && nx < this.side && ny >= 0 && ny < this.side;
+        if (inside && kinds[ny * this.side + nx] === from) {
+          kinds[ny * this.side + nx] = kind;
+          pending.push([nx, ny]);
+        }
+      }
+    }
+    return new Pointer(this.side, kinds, this.hotX, this.hotY);
+  }
+
   withHotSpot(x, y) {
     return new Pointer(this.side, this.kinds, x, y);
   }

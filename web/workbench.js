@@ -12,6 +12,11 @@ import { decodePng, encodePointerPng, readTextChunk } from './png.js';
 import { Preview } from './preview.js';
 
 const STORAGE_KEY = 'vek2c-workbench';
+// The example a first visit opens.
+const FIRST_EXAMPLE = 'ARROW';
+// The zoom's keys change the cell size by this many CSS pixels.
+const ZOOM_STEP = 2;
+const SAVES = ['vek', 'c', 'art', 'png', 'cur'];
 // The work is stored at most this often, and whenever the page is left.
 const STORE_INTERVAL_MS = 1000;
 
@@ -20,6 +25,11 @@ const $ = (selector) => document.querySelector(selector);
 function fileStem(fileName) {
   const dot = fileName.lastIndexOf('.');
   return dot > 0 ? fileName.slice(0, dot) : fileName;
+}
+
+// A name as the DOS files have it: ASCII letters in upper case.
+function upperAscii(text) {
+  return text.replace(/[a-z]+/g, (letters) => letters.toUpperCase());
 }
 
 function extensionOf(fileName) {
@@ -57,20 +67,24 @@ class Workbench {
     this.storeTimer = undefined;
     this.editor = new Editor($('#grid'), core.pointerSide, () => this.tool(), {
       paint: (x, y, kind, continuing) => this.paint(x, y, kind, continuing),
+      fill: (x, y, kind) => this.change(this.pointer.filled(x, y, kind)),
       setHotSpot: (x, y) => this.change(this.pointer.withHotSpot(x, y)),
       endStroke: () => this.endStroke(),
     });
     this.preview = new Preview(document.querySelectorAll('canvas.scene'),
                                document.querySelectorAll('input[name="background"]'));
     $('#scale').max = String(core.largestImageScale);
-    this.restore();
+    if (!this.restore()) this.openFirstExample();
     this.connect();
+    this.speakOfTouch();
     this.render();
   }
 
   tool() {
-    const value = document.querySelector('input[name="tool"]:checked').value;
-    return value === 'hot' ? 'hot' : Number(value);
+    return {
+      mode: document.querySelector('input[name="mode"]:checked').value,
+      kind: Number(document.querySelector('input[name="tool"]:checked').value),
+    };
   }
 
   say(text) {
@@ -151,20 +165,39 @@ class Workbench {
     return this.core.nameRefusal(name, this.name);
   }
 
-  setName(name) {
-    const refusal = this.nameRefusal(name);
-    if (refusal) {
-      this.say(refusal);
-      return false;
+  // The typed name, in upper case as the files have it, names the files when
+  // it can; while it cannot, it is marked invalid, the message says why and
+  // nothing can be saved.
+  nameTyped() {
+    const field = $('#name');
+    const name = upperAscii(field.value);
+    if (name !== field.value) {
+      const { selectionStart, selectionEnd } = field;
+      field.value = name;
+      field.setSelectionRange(selectionStart, selectionEnd);
     }
-    this.name = name;
-    this.render();
-    return true;
+    const refusal = this.nameRefusal(name);
+    this.markName(refusal);
+    this.say(refusal);
+    if (!refusal) {
+      this.name = name;
+      this.render();
+    }
   }
 
+  markName(refusal) {
+    if (refusal) $('#name').setAttribute('aria-invalid', 'true');
+    else $('#name').removeAttribute('aria-invalid');
+    for (const kind of SAVES) $(`#save-${kind}`).disabled = Boolean(refusal);
+  }
+
+  // A name that changes is shown; the same name leaves the field as it is,
+  // typed and refused or not.
   showName(name) {
+    if (name === this.name) return;
     this.name = name;
     $('#name').value = name;
+    this.markName('');
   }
 
   // ---- what the core makes of the pointer ----
@@ -254,7 +287,27 @@ class Workbench {
     const stem = fileStem(file.name);
     const refusal = this.nameRefusal(stem);
     this.say([result.note, refusal].filter(Boolean).join(' '));
-    this.change(result.pointer, refusal ? this.name : stem);
+    this.change(result.pointer, refusal ? this.name : upperAscii(stem));
+    $('#opened').textContent = `Opened: ${file.name}`;
+  }
+
+  // The examples are cursor files held by the page, each opened as a file of
+  // its name would be.
+  exampleBytes(name) {
+    return bytesOfText($(`#examples option[value="${name}"]`).dataset.cursorFile);
+  }
+
+  async openExample(name) {
+    await this.open(new File([this.exampleBytes(name)], `${name}.VEK`));
+  }
+
+  // A first visit begins with an example, as if it had been there.
+  openFirstExample() {
+    const bytes = this.exampleBytes(FIRST_EXAMPLE);
+    this.pointer = this.core.readFile(bytes, bytes.length, true).pointer;
+    this.name = FIRST_EXAMPLE;
+    $('#name').value = FIRST_EXAMPLE;
+    $('#opened').textContent = `Opened: ${FIRST_EXAMPLE}.VEK`;
   }
 
   // Reads an opened file: { pointer, note } or { error }, each text naming
@@ -281,6 +334,7 @@ class Workbench {
   // ---- saving ----
 
   async save(kind) {
+    if ($('#name').getAttribute('aria-invalid') === 'true') return;
     this.say('');
     if (kind === 'vek') download(this.core.vekBytes(this.pointer), `${this.name}.VEK`, 'text/plain');
     if (kind === 'c') download(this.sourceBytes(), `${this.name}.C`, 'text/x-c');
@@ -297,6 +351,11 @@ class Workbench {
       }
       const png = await encodePointerPng(this.pointer, scale, this.core.kindColours(), this.core.hotSpotKeyword);
       download(png, `${this.name}.PNG`, 'image/png');
+    }
+    if (kind === 'cur') {
+      const { bytes, problem } = this.core.windowsCursorOf(this.pointer);
+      if (problem) this.say(`${this.name}.CUR${problem}`);
+      else download(bytes, `${this.name}.CUR`, 'application/octet-stream');
     }
   }
 
@@ -319,18 +378,21 @@ class Workbench {
     }
   }
 
+  // Returns whether there was work to restore.
   restore() {
     let saved = null;
     try {
       saved = JSON.parse(localStorage.getItem(STORAGE_KEY));
     } catch {
-      return;
+      return false;
     }
-    if (!saved || !Array.isArray(saved.values) || saved.values.length !== this.core.valueCount) return;
+    if (!saved || !Array.isArray(saved.values) || saved.values.length !== this.core.valueCount) return false;
     this.pointer = this.core.pointerOf(saved.values.map(Number));
-    if (typeof saved.name === 'string' && !this.nameRefusal(saved.name)) this.name = saved.name;
+    const name = typeof saved.name === 'string' ? upperAscii(saved.name) : '';
+    if (!this.nameRefusal(name)) this.name = name;
     $('#name').value = this.name;
     this.stored = { pointer: this.pointer, name: this.name };
+    return true;
   }
 
   // ---- the controls ----
@@ -351,9 +413,20 @@ class Workbench {
     }
     $('#undo').addEventListener('click', () => this.undo());
     $('#redo').addEventListener('click', () => this.redo());
-    for (const kind of ['vek', 'c', 'art', 'png']) {
+    for (const kind of SAVES) {
       $(`#save-${kind}`).addEventListener('click', () => this.save(kind));
     }
+    $('#examples').addEventListener('change', async (event) => {
+      const name = event.target.value;
+      event.target.value = '';
+      if (name) await this.openExample(name);
+    });
+    for (const input of document.querySelectorAll('input[name="tool"]')) {
+      input.addEventListener('change', () => this.kindChosen());
+    }
+    $('#zoom').addEventListener('input', () => this.showZoom());
+    this.showZoom();
+    $('#help').addEventListener('click', () => $('#shortcuts').showModal());
     $('#copy-source').addEventListener('click', async () => {
       try {
         await navigator.clipboard.writeText($('#source').textContent);
@@ -362,9 +435,7 @@ class Workbench {
         this.say('The browser did not allow copying; select the text and copy it.');
       }
     });
-    $('#name').addEventListener('input', (event) => {
-      if (this.setName(event.target.value)) this.say('');
-    });
+    $('#name').addEventListener('input', () => this.nameTyped());
     $('#art').addEventListener('input', () => this.artTyped());
     $('#art').addEventListener('blur', () => this.showArt());
     $('#open').addEventListener('change', async (event) => {
@@ -372,9 +443,25 @@ class Workbench {
       if (file) await this.open(file);
       event.target.value = '';
     });
+    // While a file is dragged over the page, the page shows that it takes it.
+    // Entering a child fires before leaving its parent, so the page counts.
+    let dragDepth = 0;
+    const dragEnds = () => {
+      dragDepth = 0;
+      delete document.body.dataset.drop;
+    };
+    document.addEventListener('dragenter', (event) => {
+      if (!event.dataTransfer.types.includes('Files')) return;
+      dragDepth += 1;
+      document.body.dataset.drop = 'over';
+    });
+    document.addEventListener('dragleave', () => {
+      if (dragDepth > 0 && --dragDepth === 0) dragEnds();
+    });
     document.addEventListener('dragover', (event) => event.preventDefault());
     document.addEventListener('drop', async (event) => {
       event.preventDefault();
+      dragEnds();
       const [file] = event.dataTransfer.files;
       if (file) await this.open(file);
     });
@@ -386,7 +473,33 @@ class Workbench {
     });
   }
 
+  // A kind chosen with the hot-spot tool in hand takes up the pencil.
+  kindChosen() {
+    if (this.tool().mode === 'hot') $('#tool-pencil').checked = true;
+  }
+
+  // The cell size: the zoom's, as far as the window's width allows (style.css).
+  showZoom() {
+    document.documentElement.style.setProperty('--zoom', `${$('#zoom').value}px`);
+  }
+
+  zoomBy(step) {
+    const zoom = $('#zoom');
+    zoom.value = String(Number(zoom.value) + step);
+    this.showZoom();
+  }
+
+  // Where the device has touch, the hints speak of it.
+  speakOfTouch() {
+    if (!matchMedia('(pointer: coarse)').matches && navigator.maxTouchPoints === 0) return;
+    $('#grid-hint').textContent = 'Tap or drag to paint; choose Transparent to erase. With a keyboard, ' +
+        'arrow keys move and Space paints.';
+    $('#scene-help').textContent = 'Tap or drag on the 1\u00d7 screen, or focus it and use the arrow keys: ' +
+        'the hot spot goes there.';
+  }
+
   shortcut(event) {
+    if ($('#shortcuts').open) return;
     const key = event.key.toLowerCase();
     if (event.ctrlKey || event.metaKey) {
       if (event.target.matches('input[type="text"], input[type="number"]')) return;
@@ -396,12 +509,24 @@ class Workbench {
       event.preventDefault();
       return;
     }
-    if (event.altKey || event.target.matches('input[type="text"], input[type="number"], textarea')) return;
-    const tools = { 1: KIND_TRANSPARENT, 2: KIND_BLACK, 3: KIND_WHITE, 4: KIND_INVERTED, h: 'hot' };
-    if (tools[key] !== undefined) {
-      document.querySelector(`input[name="tool"][value="${tools[key]}"]`).checked = true;
-      event.preventDefault();
+    // A list takes its letters itself, to choose an entry.
+    if (event.altKey || event.target.matches('input[type="text"], input[type="number"], textarea, select')) return;
+    const kinds = { 1: KIND_TRANSPARENT, 2: KIND_BLACK, 3: KIND_WHITE, 4: KIND_INVERTED };
+    const modes = { p: 'pencil', f: 'fill', h: 'hot' };
+    const zooms = { '+': ZOOM_STEP, '=': ZOOM_STEP, '-': -ZOOM_STEP };
+    if (kinds[key] !== undefined) {
+      document.querySelector(`input[name="tool"][value="${kinds[key]}"]`).checked = true;
+      this.kindChosen();
+    } else if (modes[key]) {
+      document.querySelector(`input[name="mode"][value="${modes[key]}"]`).checked = true;
+    } else if (zooms[key]) {
+      this.zoomBy(zooms[key]);
+    } else if (key === '?') {
+      $('#shortcuts').showModal();
+    } else {
+      return;
     }
+    event.preventDefault();
   }
 }
 

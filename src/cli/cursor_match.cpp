@@ -1,5 +1,6 @@
 #include "cli/cursor_match.h"
 
+#include "filename/path_text.h"
 #include "os/os.h"
 #include "pointer/cursor_file_reader.h"
 #include "textio/format.h"
@@ -8,13 +9,12 @@ const char* lastFailureReason() {
   return os::errorText(os::lastError());
 }
 
-bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorValues& values,
-                           TextWriter& errors) {
+bool readMatchedCursorFile(const char* path, CursorValues& values, TextWriter& errors) {
   const CursorFileRead read = readCursorFile(path, values);
   if (read.status == CursorFileStatus::kComplete) {
     return true;
   }
-  print(errors, "%s%s: ", parts.name, parts.ext);
+  print(errors, "%s: ", finalComponent(path));
   printCursorFileProblem(errors, read, lastFailureReason());
   return false;
 }

@@ -3,16 +3,13 @@
 #ifndef VEK2C_CLI_CURSOR_MATCH_H
 #define VEK2C_CLI_CURSOR_MATCH_H
 
-#include "filename/file_name_parts.h"
 #include "pointer/cursor_values.h"
 #include "textio/text_writer.h"
 #include "textio/whole_file_writer.h"
 
-// Reads all 34 values of the file at `path`, whose split is `parts`. A file
-// that vek2c would not convert is reported on `errors` as "NAME.EXT: ...";
-// returns false then.
-bool readMatchedCursorFile(const char* path, const FileNameParts& parts, CursorValues& values,
-                           TextWriter& errors);
+// Reads all 34 values of the file at `path`. A file that vek2c would not
+// convert is reported on `errors` as "NAME.EXT: ..."; returns false then.
+bool readMatchedCursorFile(const char* path, CursorValues& values, TextWriter& errors);
 
 // The host's words for why the last file call failed, or nullptr: what
 // vekart's messages about a file that cannot be read or written end with.

@@ -15,7 +15,9 @@
 #include "pointer/pointer_file_reader.h"
 #include "pointer/pointer_source_reader.h"
 #include "pointer/read_result.h"
+#include "pointer/windows_cursor_reader.h"
 #include "textio/format.h"
+#include "textio/seekable_reader.h"
 #include "textio/whole_file_reader.h"
 
 namespace {
@@ -24,6 +26,81 @@ namespace {
 constexpr std::uint16_t kInputLimit = 8192;
 // A cursor file's 34 lines fit into one block.
 constexpr std::uint16_t kOutputBufferSize = 512;
+// The buffer through which a Windows cursor or icon is read.
+constexpr std::uint16_t kCursorBufferSize = 512;
+
+// Reports that `input` cannot be read, with the host's reason. Returns false.
+bool reportUnreadable(const char* input, TextWriter& errors) {
+  print(errors, "%s: the file cannot be read", input);
+  endWithReason(errors, lastFailureReason());
+  return false;
+}
+
+// What is done with an open Windows cursor or icon; false, with the problem
+// or the file's failure, when it cannot be.
+using CursorFileUse = bool (*)(SeekableReader& file, void* context,
+                               char (&problem)[kImageProblemSize]);
+
+// Opens the Windows cursor or icon `input` for `use`, and reports its problem.
+bool useCursorFile(const char* input, CursorFileUse use, void* context, TextWriter& errors) {
+  const os::Handle handle = os::openForReading(input);
+  if (handle == os::kNoHandle) {
+    return reportUnreadable(input, errors);
+  }
+  unsigned char buffer[kCursorBufferSize];
+  SeekableReader file(handle, buffer, kCursorBufferSize);
+  char problem[kImageProblemSize];
+  const bool used = use(file, context, problem);
+  os::closeFile(handle);
+  if (used) {
+    return true;
+  }
+  if (file.failed()) {
+    return reportUnreadable(input, errors);
+  }
+  print(errors, "%s: %s.\n", input, problem);
+  return false;
+}
+
+// The notes on an image read 1:1, when there is something to note: the pixels
+// the window cut, and those that the nearest colour took.
+void noteImageReading(const char* input, std::uint32_t cut, std::uint32_t nearest,
+                      TextWriter& errors) {
+  if (cut != 0) {
+    print(errors, "%s: %lu %s outside the 16 x 16 box %s cut.\n", input, cut,
+          cut == 1 ? "pixel" : "pixels", cut == 1 ? "was" : "were");
+  }
+  if (nearest != 0) {
+    print(errors, "%s: %lu %s of other colours %s taken as black or white (--nearest).\n", input,
+          nearest, nearest == 1 ? "pixel" : "pixels", nearest == 1 ? "was" : "were");
+  }
+}
+
+// A reading of a Windows cursor's pointer.
+struct CursorRead {
+  const CursorImageRequest& request;
+  CursorValues& values;
+  CursorImageNotes notes;
+};
+
+// Reads the pointer of the Windows cursor or icon `input` from the file, the
+// image that the options choose, with notes on what was cut and what was
+// taken by the nearest colour.
+bool readCursorPointer(const char* input, const MakeOptions& options, const PngCodec* png,
+                       CursorValues& values, TextWriter& errors) {
+  const CursorImageRequest request = {options.image, options.reading, png, input};
+  CursorRead read = {request, values, {0, 0}};
+  const CursorFileUse use = [](SeekableReader& file, void* context,
+                               char(&problem)[kImageProblemSize]) {
+    CursorRead& read = *static_cast<CursorRead*>(context);
+    return readWindowsCursor(file, read.request, read.values, read.notes, problem);
+  };
+  if (!useCursorFile(input, use, &read, errors)) {
+    return false;
+  }
+  noteImageReading(input, read.notes.cut, read.notes.nearest, errors);
+  return true;
+}
 
 // The first bytes of an input, up to kInputLimit.
 struct FirstBytes {
@@ -47,34 +124,10 @@ constexpr char kExtension[] = ".VEK";
 // extension of its final component replaced by .VEK. Returns false when it
 // does not fit.
 bool outputPathOf(const char* input, const MakeOptions& options, PathBuffer& output) {
-  if (!copyPath(options.output != nullptr ? options.output : input, output)) {
-    return false;
-  }
   if (options.output != nullptr) {
-    return true;
+    return copyPath(options.output, output);
   }
-  const std::size_t extStart = static_cast<std::size_t>(extensionOf(output) - output);
-  if (extStart + sizeof kExtension > kPathStorage) {
-    return false;
-  }
-  for (std::size_t i = 0; i < sizeof kExtension; ++i) {
-    output[extStart + i] = kExtension[i];
-  }
-  return true;
-}
-
-// The notes on an image read 1:1, when there is something to note: the pixels
-// the window cut, and those that the nearest colour took.
-void noteImageReading(const char* input, std::uint32_t cut, std::uint32_t nearest,
-                      TextWriter& errors) {
-  if (cut != 0) {
-    print(errors, "%s: %lu %s outside the 16 x 16 box %s cut.\n", input, cut,
-          cut == 1 ? "pixel" : "pixels", cut == 1 ? "was" : "were");
-  }
-  if (nearest != 0) {
-    print(errors, "%s: %lu %s of other colours %s taken as black or white (--nearest).\n", input,
-          nearest, nearest == 1 ? "pixel" : "pixels", nearest == 1 ? "was" : "were");
-  }
+  return copyWithExtension(input, kExtension, output);
 }
 
 // Reads the pointer of a PNG image, the whole file, through the host's codec;
@@ -98,11 +151,6 @@ bool readPngPointer(const char* input, const MakeOptions& options, const PngCode
   return true;
 }
 
-void reportUnreadable(const char* input, TextWriter& errors) {
-  print(errors, "%s: the file cannot be read", input);
-  endWithReason(errors, lastFailureReason());
-}
-
 void reportTooLarge(const char* input, TextWriter& errors) {
   print(errors, "%s: the file is larger than %d bytes, too large for a pointer.\n", input,
         kInputLimit);
@@ -124,8 +172,7 @@ bool readSourcePointer(const char* input, const unsigned char* data, std::uint16
   if (whole) {
     reader.take(data, size);
   } else if (readWholeFile(input, takeSourceBytes, &reader) == FileRead::kUnreadable) {
-    reportUnreadable(input, errors);
-    return false;
+    return reportUnreadable(input, errors);
   }
   const InitialiserResult& result = reader.finish();
   if (hasNoProblem(result)) {
@@ -156,9 +203,16 @@ bool readPointer(const char* input, const unsigned char* data, std::uint16_t siz
     return false;
   }
   char problem[kPointerFileProblemSize];
-  switch (readPointerFile(data, size, whole, values, problem)) {
+  const PointerFileRead read = readPointerFile(data, size, whole, values, problem);
+  if (options.image != 0 && read != PointerFileRead::kWindowsCursor) {
+    print(errors, "%s: --image is for Windows cursors and icons.\n", input);
+    return false;
+  }
+  switch (read) {
     case PointerFileRead::kRead:
       return true;
+    case PointerFileRead::kWindowsCursor:
+      return readCursorPointer(input, options, png, values, errors);
     case PointerFileRead::kRefused:
       print(errors, "%s: %s.\n", input, problem);
       return false;
@@ -199,8 +253,7 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   const FileRead read = readWholeFile(input, keepFirstBytes, &first);
   const std::uint16_t size = first.size;
   if (read == FileRead::kUnreadable) {
-    reportUnreadable(input, errors);
-    return false;
+    return reportUnreadable(input, errors);
   }
   // Writing the cursor file would destroy the very file it is made from.
   if (os::pathsNameOneFile(input, output)) {
@@ -222,4 +275,17 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
     writeCursorFile(file.out(), values);
   }
   return reportReplacement(file.finish(), input, output, errors);
+}
+
+bool listCursorImages(const char* input, TextWriter& out, TextWriter& errors) {
+  struct Listing {
+    const char* input;
+    TextWriter& out;
+  } listing = {input, out};
+  const CursorFileUse use = [](SeekableReader& file, void* context,
+                               char(&problem)[kImageProblemSize]) {
+    const Listing& listing = *static_cast<Listing*>(context);
+    return listWindowsCursorImages(file, listing.input, listing.out, problem);
+  };
+  return useCursorFile(input, use, &listing, errors);
 }

@@ -1,6 +1,7 @@
 #include "cli/cursor_match.h"
 #include "cli/cursor_search.h"
 #include "cli/vekart_commands.h"
+#include "filename/file_name_parts.h"
 #include "pointer/art_writer.h"
 #include "textio/format.h"
 
@@ -17,7 +18,7 @@ bool showMatch(const char* path, void* context) {
   FileNameParts parts;
   splitPath(path, parts);
   CursorValues values = {};
-  if (!readMatchedCursorFile(path, parts, values, run.errors)) {
+  if (!readMatchedCursorFile(path, values, run.errors)) {
     return false;
   }
   if (run.shownAny) {

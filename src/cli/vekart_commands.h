@@ -23,12 +23,22 @@ struct MakeOptions {
   std::int16_t hotSpot[2];  // when given, in place of every input's own
   const char* variable;     // of a C source, the variable whose initialiser to read, or nullptr
   ImageOptions reading;     // --crop, --nearest: how images are read
+  std::uint16_t image;      // of a Windows cursor or icon, 1 for the first; 0 when not given
+  bool list;                // --list: the images of each input are listed, nothing is made
 };
 
 // Makes one cursor file from `input`, whatever its kind. Returns false, having
 // created and changed nothing, when it cannot.
 bool makeCursorFile(const char* input, const MakeOptions& options, const PngCodec* png,
                     TextWriter& errors);
+
+// Lists the images of the Windows cursor or icon `input` on `out`, after a
+// line with its name. Returns false when it cannot.
+bool listCursorImages(const char* input, TextWriter& out, TextWriter& errors);
+
+// Writes NAME.CUR, the pointer as a Windows cursor, beside every cursor file
+// that `pattern` names. Returns the exit status.
+int writeWindowsCursors(const char* pattern, TextWriter& errors);
 
 // Writes NAME.PNG beside every cursor file that `pattern` names. Returns the
 // exit status.

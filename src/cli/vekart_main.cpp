@@ -42,26 +42,27 @@ bool wrongUsage(TextWriter& errors, const char* format, const char* first = "",
 
 constexpr char kHelpAlone[] = "--help must be the only argument";
 
-// The scale of png --scale: 1 to kLargestImageScale, in digits alone.
-bool readScale(const char* argument, std::uint16_t& scale) {
-  constexpr NumberRange kScale = {kLargestImageScale, false, PastLargest::kSaturates, 10};
+// A number from 1 to `largest`, in digits alone: png's --scale, make's --image.
+bool readCount(const char* argument, std::uint16_t largest, std::uint16_t& count) {
+  const NumberRange range = {largest, false, PastLargest::kSaturates, 10};
   MemoryText text(reinterpret_cast<const unsigned char*>(argument), textLength(argument));
   ScannedNumber number;
-  if (scanNumber(text, kScale, number) != NumberScan::kInRange || !text.atEnd() ||
+  if (scanNumber(text, range, number) != NumberScan::kInRange || !text.atEnd() ||
       number.magnitude == 0) {
     return false;
   }
-  scale = static_cast<std::uint16_t>(number.magnitude);
+  count = static_cast<std::uint16_t>(number.magnitude);
   return true;
 }
 
 // The commands in the order of Command, each with the name of its operand.
-enum class Command : std::uint8_t { kShow, kMake, kPng, kHelp };
+enum class Command : std::uint8_t { kShow, kMake, kCur, kPng, kHelp };
 struct CommandWords {
   const char* name;
   const char* operand;
 };
-constexpr CommandWords kCommands[] = {{"show", "PATTERN"}, {"make", "FILE"}, {"png", "PATTERN"}};
+constexpr CommandWords kCommands[] = {
+    {"show", "PATTERN"}, {"make", "FILE"}, {"cur", "PATTERN"}, {"png", "PATTERN"}};
 
 // The options, each followed by its value unless it has none (nullptr), and
 // the command that takes it; OptionName indexes kOptions.
@@ -72,6 +73,8 @@ enum OptionName : std::uint8_t {
   kCropOption,
   kNearestOption,
   kVarOption,
+  kImageOption,
+  kListOption,
   kOptionCount
 };
 struct Option {
@@ -79,10 +82,11 @@ struct Option {
   const char* value;
   Command command;
 };
-constexpr Option kOptions[] = {
+constexpr Option kOptions[kOptionCount] = {
     {"-o", "OUT.VEK", Command::kMake},      {"--hot", "X,Y", Command::kMake},
     {"--scale", "N", Command::kPng},        {"--crop", nullptr, Command::kMake},
-    {"--nearest", nullptr, Command::kMake}, {"--var", "NAME", Command::kMake}};
+    {"--nearest", nullptr, Command::kMake}, {"--var", "NAME", Command::kMake},
+    {"--image", "N", Command::kMake},       {"--list", nullptr, Command::kMake}};
 
 const Option* findOption(const char* argument) {
   for (const Option& option : kOptions) {
@@ -96,7 +100,7 @@ const Option* findOption(const char* argument) {
 // The command line, read in one pass.
 struct CommandLine {
   Command command;
-  const char* pattern;  // show, png: the one operand
+  const char* pattern;  // show, cur, png: the one operand
   std::uint16_t scale;  // png: 1 unless given
   MakeOptions make;
   // Where each option of kOptions stands, followed by its value; 0 when not given.
@@ -133,29 +137,40 @@ bool readOption(const Option& option, int at, const char* value, CommandLine& li
     line.make.hotSpotGiven = true;
   } else if (name == kVarOption) {
     line.make.variable = value;
-  } else if (!readScale(value, line.scale)) {
-    return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
+  } else if (name == kScaleOption) {
+    if (!readCount(value, kLargestImageScale, line.scale)) {
+      return wrongUsage(errors, "--scale: N must be from 1 to %d", {kLargestImageScale, {}});
+    }
+  } else if (name == kImageOption) {
+    if (!readCount(value, 0xffff, line.make.image)) {
+      return wrongUsage(errors, "--image: N must be from 1 to %lu", {std::uint32_t{0xffff}, {}});
+    }
+  } else {
+    line.make.list = true;
   }
   return true;
 }
 
 // show PATTERN, make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest]
-// [--var NAME], png PATTERN [--scale N]
+// [--var NAME] [--image N] [--list], cur PATTERN, png PATTERN [--scale N]
 // (png only with a codec), the options anywhere after the command, or --help
 // alone. Any other argument that begins with "--" is a wrong option; one
 // that begins with a single '-' is a name, as DOS names may. Returns false,
 // having printed the usage error, when the arguments are wrong.
 bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLine& line,
                      TextWriter& errors) {
-  line = CommandLine{
-      Command::kHelp, nullptr, 1, MakeOptions{nullptr, false, {0, 0}, nullptr, {false, false}}, {}};
+  line = CommandLine{Command::kHelp,
+                     nullptr,
+                     1,
+                     MakeOptions{nullptr, false, {0, 0}, nullptr, {false, false}, 0, false},
+                     {}};
   if (argc < 2) {
     return wrongUsage(errors, "no command given");
   }
   if (isWord(argv[1], "--help")) {
     return argc == 2 || wrongUsage(errors, kHelpAlone);
   }
-  const std::uint8_t commands = withPng ? 3 : 2;
+  const std::uint8_t commands = withPng ? 4 : 3;
   std::uint8_t command = 0;
   while (command < commands && !isWord(argv[1], kCommands[command].name)) {
     ++command;
@@ -202,15 +217,16 @@ bool readCommandLine(int argc, const char* const argv[], bool withPng, CommandLi
   return true;
 }
 
-// Makes a cursor file from every operand of make.
+// Makes a cursor file from every operand of make, or lists the images of each.
 int makeCursorFiles(int argc, const char* const argv[], const CommandLine& line,
-                    const PngCodec* png, TextWriter& errors) {
+                    const PngCodec* png, TextWriter& out, TextWriter& errors) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
     const Option* option = findOption(argv[i]);
     if (option != nullptr) {
       i += option->value != nullptr ? 1 : 0;  // past the option's value
-    } else if (!makeCursorFile(argv[i], line.make, png, errors)) {
+    } else if (line.make.list ? !listCursorImages(argv[i], out, errors)
+                              : !makeCursorFile(argv[i], line.make, png, errors)) {
       status = 1;
     }
   }
@@ -234,7 +250,9 @@ int runCommand(int argc, const char* const argv[], const char* help, const PngCo
     case Command::kShow:
       return showCursorFiles(line.pattern, out, errors);
     case Command::kMake:
-      return makeCursorFiles(argc, argv, line, png, errors);
+      return makeCursorFiles(argc, argv, line, png, out, errors);
+    case Command::kCur:
+      return writeWindowsCursors(line.pattern, errors);
     case Command::kPng:
       break;
   }

@@ -33,3 +33,18 @@ const char* extensionOf(const char* path) {
   }
   return extension != nullptr ? extension : p;
 }
+
+bool copyWithExtension(const char* path, const char* extension, PathBuffer& copy) {
+  if (!copyPath(path, copy)) {
+    return false;
+  }
+  char* end = copy + (extensionOf(copy) - copy);
+  for (; *extension != '\0'; ++extension, ++end) {
+    if (end == copy + kPathStorage - 1) {
+      return false;
+    }
+    *end = *extension;
+  }
+  *end = '\0';
+  return true;
+}

@@ -16,4 +16,9 @@ const char* finalComponent(const char* path);
 // it has none.
 const char* extensionOf(const char* path);
 
+// Copies `path` into `copy` with `extension` (".EXT") in place of the
+// extension of its final component, or after it when it has none. Returns
+// false when that does not fit.
+bool copyWithExtension(const char* path, const char* extension, PathBuffer& copy);
+
 #endif  // VEK2C_FILENAME_PATH_TEXT_H

@@ -22,6 +22,11 @@ Handle openForReading(const char* path);
 // Returns false when the read failed.
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done);
 
+// Moves the reading position of a file opened by openForReading to `offset`
+// bytes from its start; from a position at or beyond the end, reads give 0
+// bytes. Returns false when the move failed.
+bool seekTo(Handle handle, std::uint32_t offset);
+
 // Writes `size` bytes; `done` receives the count actually written.
 // Returns false when the write failed.
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done);
@@ -71,7 +76,7 @@ bool isTerminal(Handle handle);
 // POSIX, the DOS error code on DOS, the file store's on the page), or 0 when
 // the failure is the service's own, with no such reason (a FIFO or a device
 // that openForReading refuses, a path the POSIX host cannot resolve). The
-// file calls are openForReading, readBytes, writeBytes, closeFile,
+// file calls are openForReading, readBytes, seekTo, writeBytes, closeFile,
 // createTemporaryFile and replaceFile. Each that fails sets it; openForReading
 // and createTemporaryFile set it to 0 when they succeed, so that it never
 // tells of a file before the one last opened or made. Nothing else changes it.

@@ -66,7 +66,7 @@ ArtResult readRow(const unsigned char* line, std::size_t length, std::uint16_t r
   for (std::size_t i = 0; i < length; ++i) {
     PixelKind kind;
     if (!toPixelKind(line[i], kind)) {
-      return {ArtProblem::kNotACell, 0, capped(i + 1), 0};
+      return {line[i] == '0' ? ArtProblem::kZero : ArtProblem::kNotACell, 0, capped(i + 1), 0};
     }
     if (i < kPointerSide) {
       setPixel(values, static_cast<std::uint16_t>(i), row, kind);
@@ -135,8 +135,9 @@ ArtResult readArt(const unsigned char* text, std::size_t size, CursorValues& val
       result = readRow(line.text, line.length, rows++, values);
       result.line = lineNumber;
       // A first line that is no row, in a text without a hot line, is no art.
-      if (result.problem == ArtProblem::kNotACell && rows == 1 && !hotLineRead &&
-          !holdsHotLine(text, end, start)) {
+      const bool noCell =
+          result.problem == ArtProblem::kNotACell || result.problem == ArtProblem::kZero;
+      if (noCell && rows == 1 && !hotLineRead && !holdsHotLine(text, end, start)) {
         result.problem = ArtProblem::kNotArt;
       }
     }
@@ -166,6 +167,9 @@ void printArtProblem(TextWriter& out, const ArtResult& result) {
       break;
     case ArtProblem::kNotACell:
       print(out, ", column %d: not a cell (. # O or ~)", result.column);
+      break;
+    case ArtProblem::kZero:
+      print(out, ", column %d: 0 (zero) is not a cell; white is O, the letter", result.column);
       break;
     case ArtProblem::kRowLength:
       print(out, ": the row holds %d cells, not 16", result.count);

@@ -14,6 +14,7 @@
 enum class ArtProblem : std::uint8_t {
   kNone,
   kNotACell,    // `column` holds a character that is no cell
+  kZero,        // `column` holds the digit 0, typed for the letter O
   kRowLength,   // `count` cells instead of 16
   kExtraRow,    // a 17th row
   kTooFewRows,  // the text ended after `count` rows

@@ -4,7 +4,6 @@
 #include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_source_reader.h"
 #include "pointer/read_result.h"
-#include "pointer/windows_cursor_reader.h"
 #include "textio/format.h"
 
 namespace {
@@ -29,17 +28,19 @@ PointerFileRead readPointerFile(const unsigned char* data, std::size_t size, boo
   if (kind == PointerFileKind::kPngImage) {
     return PointerFileRead::kPngImage;
   }
+  if (kind == PointerFileKind::kWindowsCursor) {
+    return PointerFileRead::kWindowsCursor;
+  }
   if (!whole) {
     return PointerFileRead::kTooLarge;
   }
   PrintedText text(problem, sizeof problem);
   switch (kind) {
-    case PointerFileKind::kWindowsCursor:
-      return reportRead(readWindowsCursor(data, size, values), printWindowsCursorProblem, text);
     case PointerFileKind::kPointerSource:
       return reportRead(readPointerInitialiser(data, size, nullptr, values),
                         printInitialiserProblem, text);
     case PointerFileKind::kPngImage:
+    case PointerFileKind::kWindowsCursor:
     case PointerFileKind::kArt:
       break;
   }

@@ -1,7 +1,8 @@
 // Reading the pointer of a file of any kind that vekart make takes, told by its
-// content (pointer_file_kind.h): text art, a Windows cursor or icon and C
-// source are read here. A PNG image only the host's codec decodes
-// (png_codec.h), so of one the caller is told to decode it.
+// content (pointer_file_kind.h): text art and C source are read here. A PNG
+// image only the host's codec decodes (png_codec.h), and a Windows cursor or
+// icon is read from the file, image by image (windows_cursor_reader.h), so of
+// those the caller is told to read them.
 #ifndef VEK2C_POINTER_POINTER_FILE_READER_H
 #define VEK2C_POINTER_POINTER_FILE_READER_H
 
@@ -11,10 +12,11 @@
 #include "pointer/cursor_values.h"
 
 enum class PointerFileRead : std::uint8_t {
-  kRead,      // the pointer is in `values`
-  kRefused,   // `problem` holds what is wrong
-  kTooLarge,  // the bytes are the start of a larger file, and only a PNG image is larger
-  kPngImage,  // a PNG image: the host's codec reads it
+  kRead,           // the pointer is in `values`
+  kRefused,        // `problem` holds what is wrong
+  kTooLarge,       // the bytes are the start of a larger file, and only a PNG image is larger
+  kPngImage,       // a PNG image: the host's codec reads it
+  kWindowsCursor,  // a Windows cursor or icon, of any size: readWindowsCursor reads it
 };
 
 // Room for any problem, its terminating zero included; the longest lists the

@@ -15,18 +15,24 @@ fail() { echo "FAIL: $*"; failed=1; }
 cat > "$work/usage" <<'TEXT'
 Usage: vekart show PATTERN
        vekart make FILE... [-o OUT.VEK] [--hot X,Y] [--crop] [--nearest]
-                   [--var NAME]
+                           [--var NAME] [--image N]
+       vekart make --list FILE...
+       vekart cur PATTERN
        vekart png PATTERN [--scale N]
        vekart --help | --version
 
 show  prints each cursor file that PATTERN names (wildcards * and ?, the
       extension .VEK always) as text art.
 make  makes NAME.VEK beside each FILE, or OUT.VEK from one, from text art,
-      a PNG image, a monochrome .CUR or .ICO, or C source with a MouPtrT
-      initialiser;
+      a PNG image, a Windows cursor or icon (.CUR, .ICO), or C source with a
+      MouPtrT initialiser;
       --hot sets the hot spot, --crop keeps a 16 x 16 window of a larger
-      shape, --nearest takes other colours as black or white, --var reads
-      NAME's initialiser of a C source.
+      shape, --nearest takes other colours as black or white, --var NAME
+      reads NAME's initialiser of a C source. Of a cursor or icon, make
+      reads its smallest 1-bit image, or without one its smallest;
+      --image N reads image N (1 for the first), and --list prints the
+      images and makes nothing.
+cur   writes NAME.CUR, a Windows cursor, beside each file PATTERN names.
 png   writes NAME.PNG beside each cursor file that PATTERN names, 16 x 16
       pixels times N (1 to 64, 1 unless given).
 

@@ -21,8 +21,9 @@ struct State {
   std::vector<std::pair<std::string, std::string>> files;  // in creation order
   std::map<os::Handle, OpenFile> open;
   // Each fault with the reason it gives.
-  std::map<std::string, int> failOpen, failReplace;
+  std::map<std::string, int> failOpen, failSeek, failReplace;
   std::map<std::string, std::pair<std::size_t, int>> failReadAfter;
+  std::map<std::string, std::size_t> bytesRead;
   std::optional<int> failTemporaryCreate, failTemporaryClose;
   std::optional<std::pair<std::size_t, int>> failTemporaryWriteAfter;
   int lastError = 0;
@@ -144,6 +145,12 @@ void failOpen(const std::string& path, int reason) {
 }
 void failReadAfter(const std::string& path, std::size_t bytes, int reason) {
   state().failReadAfter[path] = {bytes, reason};
+}
+std::size_t bytesRead(const std::string& path) {
+  return state().bytesRead[path];
+}
+void failSeek(const std::string& path, int reason) {
+  state().failSeek[path] = reason;
 }
 void failTemporaryCreate(int reason) {
   state().failTemporaryCreate = reason;
@@ -270,7 +277,21 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
   }
   std::memcpy(buffer, bytes.data() + file.position, count);
   file.position += count;
+  state().bytesRead[file.path] += count;
   done = static_cast<std::uint16_t>(count);
+  return true;
+}
+
+bool seekTo(Handle handle, std::uint32_t offset) {
+  auto open = state().open.find(handle);
+  if (open == state().open.end() || open->second.writing) {
+    return failWith(EBADF, false);
+  }
+  const auto fault = state().failSeek.find(open->second.path);
+  if (fault != state().failSeek.end()) {
+    return failWith(fault->second, false);
+  }
+  open->second.position = std::min<std::size_t>(offset, memfs::find(open->second.path)->size());
   return true;
 }
 

@@ -16,18 +16,23 @@ void reset();
 void addFile(const std::string& path, const std::string& bytes);
 std::optional<std::string> file(const std::string& path);
 
+// How many bytes the reads of `path` have given.
+std::size_t bytesRead(const std::string& path);
+
 // Names that a search returns in this order; a name added twice keeps its place.
 std::vector<std::string> paths();
 
 // Temporary files are named TEMPnnnn (no extension) in their directory.
 
 // Faults: opening `path` fails; reads of `path` fail once `bytes` were read;
+// seeks in `path` fail;
 // creating a temporary file fails; writes to each temporary file fail once
 // `bytes` were written; closing a temporary file fails; replacing `path` fails.
 // Each gives os::lastError `reason`, an errno value, whose words are
 // strerror's; 0, as for a file that is not there, gives none.
 void failOpen(const std::string& path, int reason = 0);
 void failReadAfter(const std::string& path, std::size_t bytes, int reason = 0);
+void failSeek(const std::string& path, int reason = 0);
 void failTemporaryCreate(int reason = 0);
 void failTemporaryWriteAfter(std::size_t bytes, int reason = 0);
 void failTemporaryClose(int reason = 0);

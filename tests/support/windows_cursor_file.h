@@ -1,5 +1,8 @@
 // Windows cursor and icon files built for tests: each image drawn as rows of
-// art cells ('.' transparent, '#' black, 'O' white, '~' inverted).
+// art cells ('.' transparent, '#' black, 'O' white, '~' inverted). Images of
+// more than 1 bit per pixel take colours for the cells: '~' is magenta, and
+// 'g' dark grey, 'l' light grey, 'r' red are colours of no kind; in a 32-bit
+// image 'a' is white of alpha 127 and 'A' white of alpha 128.
 #ifndef VEK2C_TESTS_SUPPORT_WINDOWS_CURSOR_FILE_H
 #define VEK2C_TESTS_SUPPORT_WINDOWS_CURSOR_FILE_H
 
@@ -12,6 +15,10 @@ struct CursorImage {
   std::uint16_t hotX = 0;
   std::uint16_t hotY = 0;
   std::uint16_t bitsPerPixel = 1;
+  // Of a 32-bit image: false for alpha 0 throughout, the AND mask alone
+  // telling the transparent pixels.
+  bool alpha = true;
+  std::string png = {};  // when not empty, the image is these bytes of a PNG image
 };
 
 namespace windows_cursor_detail {
@@ -26,26 +33,81 @@ inline void put32(std::string& out, std::uint32_t value) {
   put16(out, value >> 16);
 }
 
-// A 1-bit image: header, black and white colour table, XOR rows, AND rows.
-// Other depths get a header of that depth and empty pixel data of the right size.
+struct CellColour {
+  char cell;
+  std::uint8_t red, green, blue, alpha;
+};
+
+// The colours of the cells, in the order of the colour table of 4- and 8-bit images.
+constexpr CellColour kCellColours[] = {
+    {'#', 0, 0, 0, 255},       {'O', 255, 255, 255, 255}, {'~', 255, 0, 255, 255},
+    {'g', 100, 100, 100, 255}, {'l', 200, 200, 200, 255}, {'r', 255, 0, 0, 255},
+    {'.', 0, 0, 0, 0},         {'a', 255, 255, 255, 127}, {'A', 255, 255, 255, 128},
+};
+
+inline std::uint32_t cellIndex(char cell) {
+  std::uint32_t i = 0;
+  while (kCellColours[i].cell != cell) {
+    ++i;
+  }
+  return i;
+}
+
+// The pixel rows of image of more than 1 bit per pixel, from the bottom.
+inline std::string colourRows(const CursorImage& image) {
+  const std::uint32_t width = static_cast<std::uint32_t>(image.rows[0].size());
+  const std::uint32_t stride = (width * image.bitsPerPixel + 31) / 32 * 4;
+  std::string out;
+  for (std::size_t y = image.rows.size(); y-- > 0;) {
+    std::string row(stride, '\0');
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::uint32_t index = cellIndex(image.rows[y][x]);
+      const CellColour& colour = kCellColours[index];
+      switch (image.bitsPerPixel) {
+        case 4:
+          row[x / 2] = static_cast<char>(row[x / 2] | index << (x % 2 == 0 ? 4 : 0));
+          break;
+        case 8:
+          row[x] = static_cast<char>(index);
+          break;
+        default:
+          const std::uint32_t at = x * image.bitsPerPixel / 8;
+          row[at] = static_cast<char>(colour.blue);
+          row[at + 1] = static_cast<char>(colour.green);
+          row[at + 2] = static_cast<char>(colour.red);
+          if (image.bitsPerPixel == 32) {
+            row[at + 3] = static_cast<char>(image.alpha ? colour.alpha : 0);
+          }
+      }
+    }
+    out += row;
+  }
+  return out;
+}
+
+// An image as a bitmap: header, colour table, XOR rows, AND rows; or its PNG bytes.
 inline std::string bitmap(const CursorImage& image) {
+  if (!image.png.empty()) {
+    return image.png;
+  }
   const std::uint32_t width = static_cast<std::uint32_t>(image.rows[0].size());
   const std::uint32_t height = static_cast<std::uint32_t>(image.rows.size());
+  const std::uint16_t bits = image.bitsPerPixel;
   std::string out;
   put32(out, 40);
   put32(out, width);
   put32(out, height * 2);
   put16(out, 1);
-  put16(out, image.bitsPerPixel);
+  put16(out, bits);
   for (int i = 0; i < 6; ++i) {
     put32(out, 0);
   }
-  if (image.bitsPerPixel != 1) {
-    const std::uint32_t stride = (width * image.bitsPerPixel + 31) / 32 * 4;
-    return out + std::string(stride * height + (width + 31) / 32 * 4 * height, '\0');
+  const bool palette = bits <= 8;
+  for (std::uint32_t i = 0; palette && i < (std::uint32_t{1} << bits); ++i) {
+    // 1 bit: black and white; 4 and 8 bits: the cells' colours.
+    const CellColour& colour = kCellColours[bits == 1 ? i : i % 9];
+    put32(out, std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 | colour.blue);
   }
-  put32(out, 0x000000);  // index 0: black
-  put32(out, 0xffffff);  // index 1: white
   const std::uint32_t stride = (width + 31) / 32 * 4;
   std::string xorRows;
   std::string andRows;
@@ -58,14 +120,14 @@ inline std::string bitmap(const CursorImage& image) {
       if (cell == 'O' || cell == '~') {
         xorRow[x / 8] = static_cast<char>(xorRow[x / 8] | bit);
       }
-      if (cell == '.' || cell == '~') {
+      if (cell == '.' || (bits == 1 && cell == '~')) {
         andRow[x / 8] = static_cast<char>(andRow[x / 8] | bit);
       }
     }
     xorRows += xorRow;
     andRows += andRow;
   }
-  return out + xorRows + andRows;
+  return out + (bits == 1 ? xorRows : colourRows(image)) + andRows;
 }
 
 }  // namespace windows_cursor_detail

@@ -18,4 +18,5 @@ set(VEK2C_CORE_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/vekart_main_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/whole_file_writer_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/windows_cursor_reader_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windows_cursor_writer_test.cpp
 )

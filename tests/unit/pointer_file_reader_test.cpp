@@ -61,9 +61,8 @@ std::string sampleSource() {
   });
 }
 
-TEST(PointerFileReader, ReadsArtCursorAndSourceByTheirContent) {
-  for (const std::string& file :
-       {sampleArt("\n"), windowsCursorFile({{sampleRows(), 3, 2}}), sampleSource()}) {
+TEST(PointerFileReader, ReadsArtAndSourceByTheirContent) {
+  for (const std::string& file : {sampleArt("\n"), sampleSource()}) {
     const Read read = readFile(file);
     ASSERT_EQ(read.read, PointerFileRead::kRead) << file;
     EXPECT_EQ(read.art, sampleArt("\r\n"));
@@ -87,12 +86,6 @@ TEST_P(PointerFileRefusals, SayWhatIsWrong) {
   EXPECT_EQ(read.problem, row.problem);
 }
 
-CursorImage colourImage() {
-  CursorImage image{sampleRows()};
-  image.bitsPerPixel = 4;
-  return image;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, PointerFileRefusals,
     testing::Values(
@@ -100,16 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: the row holds 3 cells, not 16"},
         RefusalRow{"NoPointer", "Dear reader,\n", true, PointerFileRead::kRefused,
                    "not a pointer in text art, PNG, Windows cursor or C source"},
-        RefusalRow{"ColourCursor", windowsCursorFile({colourImage()}), true,
-                   PointerFileRead::kRefused, "only monochrome cursors can be imported"},
         // The longest of the problems, whole.
         RefusalRow{"MalformedSource", "\n\n\n\nMouPtrT cursorX = { 0 };", true,
                    PointerFileRead::kRefused,
                    "line 5: a MouPtrT initialiser is two integers, then a braced list of 32 "
                    "decimal or 0x hexadecimal constants"},
         RefusalRow{"ArtCutShort", sampleArt("\n"), false, PointerFileRead::kTooLarge, ""},
+        // A Windows cursor is read from the file, whatever its size.
+        RefusalRow{"Cursor", windowsCursorFile({{sampleRows()}}), true,
+                   PointerFileRead::kWindowsCursor, ""},
         RefusalRow{"CursorCutShort", windowsCursorFile({{sampleRows()}}), false,
-                   PointerFileRead::kTooLarge, ""},
+                   PointerFileRead::kWindowsCursor, ""},
         // A PNG image is the host codec's, whatever its size and its bytes.
         RefusalRow{"Png", kPngSignature + "anything", true, PointerFileRead::kPngImage, ""},
         RefusalRow{"PngCutShort", kPngSignature, false, PointerFileRead::kPngImage, ""}),

@@ -34,6 +34,7 @@ using syscalls::kSystem;
 enum class Call {
   kOpenat,
   kRead,
+  kLseek,
   kWrite,
   kClose,
   kFstat,
@@ -132,6 +133,9 @@ const syscalls::Table kFaulty = {
         return errno == 0 ? kSystem.read(fd, buffer, std::min<size_t>(size, 3)) : -1;
       }
       return kSystem.read(fd, buffer, size);
+    },
+    [](int fd, off_t offset, int whence) {
+      return fails(Call::kLseek) ? off_t{-1} : kSystem.lseek(fd, offset, whence);
     },
     [](int fd, const void* buffer, size_t size) -> ssize_t {
       if (fails(Call::kWrite, fd == 1 ? "standard output" : "file")) {
@@ -399,6 +403,41 @@ const ReadRow kReadRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadTable, testing::ValuesIn(kReadRows), RowLabel());
+
+struct SeekRow {
+  const char* label;
+  std::vector<Fault> faults;
+  std::uint32_t offset;
+  bool seeks;
+  std::string read;  // what a read then gives
+  int reason;
+};
+
+class SeekTable : public PosixOsTest, public testing::WithParamInterface<SeekRow> {};
+
+TEST_P(SeekTable, ReadsFromTheOffsetOrFails) {
+  const SeekRow& row = GetParam();
+  makeFile(root_ / "X.CUR", "0123456789");
+  const os::Handle handle = os::openForReading((root_ / "X.CUR").c_str());
+  ASSERT_NE(handle, os::kNoHandle);
+  fail(row.faults);
+  EXPECT_EQ(os::seekTo(handle, row.offset), row.seeks);
+  EXPECT_EQ(os::lastError(), row.reason);
+  char buffer[16];
+  std::uint16_t done = 0;
+  EXPECT_TRUE(os::readBytes(handle, buffer, sizeof buffer, done));
+  EXPECT_EQ(std::string(buffer, done), row.read);
+  EXPECT_TRUE(os::closeFile(handle));
+}
+
+const SeekRow kSeekRows[] = {
+    {"Inside", {}, 7, true, "789", 0},
+    {"AtTheEnd", {}, 10, true, "", 0},
+    {"BeyondTheEnd", {}, 70000, true, "", 0},
+    {"Fails", {{Call::kLseek, EBADF}}, 7, false, "0123456789", EBADF},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, SeekTable, testing::ValuesIn(kSeekRows), RowLabel());
 
 // A file call's reason is the system's errno, even where the folder itself
 // cannot be opened, and none for a failure the system did not make: a FIFO

@@ -85,6 +85,7 @@ const syscalls::Table kDisk = {
       return disk.nextFd++;
     },
     [](int, void*, size_t) -> ssize_t { return refuse(EBADF); },
+    [](int, off_t, int) -> off_t { return refuse(EBADF); },
     [](int fd, const void* buffer, size_t size) -> ssize_t {
       moment();
       disk.inodes[disk.open.at(fd)].data.append(static_cast<const char*>(buffer), size);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "memory_os.h"
 #include "textio/format.h"
+#include "textio/seekable_reader.h"
 #include "textio/text_reader.h"
 #include "textio/text_writer.h"
 
@@ -115,6 +117,59 @@ TEST_F(TextWriterTest, FailedWriteIsReportedAndLaterOutputDropped) {
   EXPECT_TRUE(out.failed());
   EXPECT_FALSE(out.flush());
   EXPECT_EQ(memfs::file(path), "abcd");
+}
+
+class SeekableReaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    memfs::reset();
+    for (int i = 0; i < 100; ++i) {
+      bytes_ += static_cast<char>(i);
+    }
+    memfs::addFile("F", bytes_);
+  }
+
+  // Reads `count` bytes from `offset` on; "(none)" when there are not as many.
+  static std::string readAt(SeekableReader& in, std::uint32_t offset, std::uint16_t count) {
+    std::string out(count, '\0');
+    return in.read(offset, out.data(), count) ? out : "(none)";
+  }
+
+  std::string bytes_;
+};
+
+// Ranges before, across and after the buffer's, from the file or memory alike,
+// however short the host's reads.
+TEST_F(SeekableReaderTest, ReadsAnyRangeThroughItsBuffer) {
+  memfs::limitReadSize(3);
+  unsigned char buffer[16];
+  SeekableReader file(os::openForReading("F"), buffer, sizeof buffer);
+  SeekableReader memory(reinterpret_cast<const unsigned char*>(bytes_.data()), 100);
+  for (SeekableReader* in : {&file, &memory}) {
+    for (const auto& [offset, count] :
+         {std::pair<std::uint32_t, std::uint16_t>{90, 10}, {5, 40}, {3, 4}, {44, 1}, {0, 100}}) {
+      EXPECT_EQ(readAt(*in, offset, count), bytes_.substr(offset, count)) << offset;
+    }
+    EXPECT_EQ(readAt(*in, 95, 6), "(none)");
+    EXPECT_EQ(readAt(*in, 100, 1), "(none)");
+    EXPECT_EQ(readAt(*in, 70000, 1), "(none)");
+    EXPECT_FALSE(in->failed());
+  }
+}
+
+TEST_F(SeekableReaderTest, TellsAFailedSeekOrReadFromTheEnd) {
+  unsigned char buffer[16];
+  memfs::failReadAfter("F", 20, 5);
+  SeekableReader reads(os::openForReading("F"), buffer, sizeof buffer);
+  EXPECT_EQ(readAt(reads, 0, 16), bytes_.substr(0, 16));
+  EXPECT_EQ(readAt(reads, 16, 8), "(none)");
+  EXPECT_TRUE(reads.failed());
+  EXPECT_EQ(os::lastError(), 5);
+  memfs::failSeek("F", 9);
+  SeekableReader seeks(os::openForReading("F"), buffer, sizeof buffer);
+  EXPECT_EQ(readAt(seeks, 0, 1), "(none)");
+  EXPECT_TRUE(seeks.failed());
+  EXPECT_EQ(os::lastError(), 9);
 }
 
 }  // namespace

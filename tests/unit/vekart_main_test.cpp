@@ -464,6 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageMistake{
             "ScaleWithMake", {"make", "A.PNG", "--SCALE", "2"}, "make does not take --scale"},
         UsageMistake{"OutputWithPng", {"png", "A", "-o", "X.VEK"}, "png does not take -o"},
+        UsageMistake{"ScaleWithCur", {"cur", "A", "--scale", "2"}, "cur does not take --scale"},
         UsageMistake{
             "HotWithoutValue", {"make", "A.PNG", "--hot"}, "--hot must be followed by X,Y"},
         UsageMistake{

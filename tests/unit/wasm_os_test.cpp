@@ -1,8 +1,9 @@
-// The page's services, built for the test's host: the reasons that the file
-// store gives its failed file calls.
+// The page's services, built for the test's host: seeking, and the reasons
+// that the file store gives its failed file calls.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "os/os.h"
 #include "platform/wasm/file_store.h"
@@ -12,6 +13,30 @@ namespace {
 std::string reason() {
   const char* text = os::errorText(os::lastError());
   return text == nullptr ? "(none)" : text;
+}
+
+// A seek moves the reading position; beyond the end, reads give nothing.
+TEST(WasmOsTest, SeeksInAStoredFile) {
+  filestore::StoredFile* file = filestore::create("S.CUR");
+  ASSERT_NE(file, nullptr);
+  file->size = 10;
+  for (std::uint16_t i = 0; i < 10; ++i) {
+    file->bytes[i] = static_cast<unsigned char>('0' + i);
+  }
+  const os::Handle handle = os::openForReading("S.CUR");
+  ASSERT_NE(handle, os::kNoHandle);
+  char buffer[16];
+  std::uint16_t done = 0;
+  for (const auto& [offset, text] :
+       {std::pair<std::uint32_t, std::string>{7, "789"}, {2, "23456789"}, {70000, ""}}) {
+    EXPECT_TRUE(os::seekTo(handle, offset));
+    EXPECT_TRUE(os::readBytes(handle, buffer, sizeof buffer, done));
+    EXPECT_EQ(std::string(buffer, done), text) << offset;
+  }
+  EXPECT_TRUE(os::closeFile(handle));
+  EXPECT_FALSE(os::seekTo(handle, 0));
+  EXPECT_EQ(reason(), "invalid handle");
+  filestore::remove(*file);
 }
 
 TEST(WasmOsTest, EachFailureGivesTheStoresReason) {

@@ -5,7 +5,7 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  art, closeWorkbench, examples, message, openFile, openText, openWorkbench, saveFile, vek2cReport,
+  art, closeWorkbench, examples, message, nextFrame, openFile, openText, openWorkbench, saveFile, vek2cReport,
   vek2cSource, vekartMakes, vekartShow,
 } from './workbench_page.mjs';
 
@@ -46,6 +46,68 @@ test('each example opens as vekart shows it and saves what vek2c and vekart writ
     assert.ok(vek2cSource(join(dir, 'MADE.VEK'), name).equals(c.bytes));
     await closeWorkbench(page);
   }
+});
+
+test('the examples at hand open as vekart shows them, each an undoable step; a first visit opens ARROW', async () => {
+  const first = await openWorkbench({ firstVisit: true });
+  assert.equal(`; ARROW.VEK\n${await art(first)}`, vekartShow(join(examples, 'ARROW.VEK')));
+  assert.equal(await first.inputValue('#name'), 'ARROW');
+  assert.equal(await first.textContent('#opened'), 'Opened: ARROW.VEK');
+  assert.ok(await first.isDisabled('#undo'));
+  await closeWorkbench(first);
+
+  const page = await openWorkbench();
+  assert.deepEqual(await page.$$eval('#examples option[value]:not([value=""])', (options) => options.map((o) => o.value)),
+                   exampleNames.toSorted());
+  for (const name of exampleNames) {
+    const before = await art(page);
+    await page.selectOption('#examples', name);
+    await page.waitForFunction((opened) => document.querySelector('#opened').textContent === opened,
+                               `Opened: ${name}.VEK`);
+    assert.equal(`; ${name}.VEK\n${await art(page)}`, vekartShow(join(examples, `${name}.VEK`)));
+    assert.equal(await page.inputValue('#name'), name);
+    assert.equal(await message(page), '');
+    await page.click('#undo');
+    assert.equal(await art(page), before);
+    await page.click('#redo');
+  }
+  await closeWorkbench(page);
+});
+
+// The Windows cursor that vekart cur writes for the cursor file at `vekPath`.
+function vekartCur(vekPath, name) {
+  const dir = mkdtempSync(join(tmpdir(), 'cur-'));
+  writeFileSync(join(dir, `${name}.VEK`), readFileSync(vekPath));
+  return vekartMakes(dir, ['cur', name], `${name}.CUR`);
+}
+
+test('a saved .CUR is what vekart cur writes, and vekart make reads it back, for every example', async () => {
+  for (const name of exampleNames) {
+    const page = await openWorkbench();
+    await openFile(page, join(examples, `${name}.VEK`));
+    const cur = await saveFile(page, '#save-cur');
+    assert.equal(cur.name, `${name}.CUR`);
+    assert.ok(cur.bytes.equals(vekartCur(join(examples, `${name}.VEK`), name)), `${name}.CUR differs`);
+    const dir = mkdtempSync(join(tmpdir(), 'cur-make-'));
+    writeFileSync(join(dir, `${name}.CUR`), cur.bytes);
+    assert.ok(vekartMakes(dir, ['make', `${name}.CUR`], `${name}.VEK`).equals(readFileSync(join(examples, `${name}.VEK`))),
+              `${name}.CUR reads back to other values`);
+    await closeWorkbench(page);
+  }
+  // A hot spot that a Windows cursor cannot hold is refused, with the text of vekart cur.
+  const page = await openWorkbench();
+  await page.fill('#name', 'OFF');
+  for (const [x, y] of [[-1, 0], [3, 16]]) {
+    await page.fill('#art', `hot ${x} ${y}\n${'#'.repeat(16)}\n${'................\n'.repeat(15)}`);
+    const downloads = [];
+    page.on('download', (download) => downloads.push(download));
+    await page.click('#save-cur');
+    await nextFrame(page);
+    assert.deepEqual(downloads, []);
+    assert.equal(await message(page),
+                 `OFF.CUR: a Windows cursor needs a hot spot from 0,0 to 15,15 on the pointer, not ${x},${y}.`);
+  }
+  await closeWorkbench(page);
 });
 
 test('a cursor file vek2c would not convert shows its reason and changes nothing', async () => {
@@ -96,31 +158,61 @@ test('a hot spot beyond the driver\'s range, which vek2c converts as it is, open
   await closeWorkbench(page);
 });
 
-test('the name: case kept, names no DOS directory can hold refused', async () => {
+const SAVES = ['#save-vek', '#save-c', '#save-art', '#save-png', '#save-cur'];
+
+// Whether the name field is marked invalid and every save button disabled.
+const nameState = (page) => page.evaluate((saves) => ({
+  invalid: document.querySelector('#name').getAttribute('aria-invalid'),
+  disabled: saves.filter((save) => document.querySelector(save).disabled).length,
+}), SAVES);
+
+test('the name: in upper case as the files have it; while it is none, nothing is saved', async () => {
   const page = await openWorkbench();
   await openText(page, 'tiny.vek', `${'0 '.repeat(32)}3 4\r\n`);
-  assert.equal(await page.inputValue('#name'), 'tiny');
-  assert.match(await page.textContent('#source'), /MouPtrT cursortiny = \{\r\n {3}3, 4,/);
-  assert.equal((await saveFile(page, '#save-c')).name, 'tiny.C');
+  assert.equal(await page.inputValue('#name'), 'TINY');
+  assert.match(await page.textContent('#source'), /MouPtrT cursorTINY = \{\r\n {3}3, 4,/);
+  assert.equal((await saveFile(page, '#save-c')).name, 'TINY.C');
+  const downloads = [];
+  page.on('download', (download) => downloads.push(download.suggestedFilename()));
 
   const notDos = "A DOS name is 1 to 8 letters, digits or characters of !#$%&'()-@^_`{}~.";
-  for (const [typed, reason] of [
-    ['', notDos],
-    ['POINTERS1', notDos],
-    ['MY PTR', notDos],
-    ['A.B', notDos],
-    ['A.', notDos],
-    ['A+B', notDos],
-    ['ÄRGER', 'The workbench takes no character beyond ASCII in a name, such as "Ä".'],
-    ['P€', 'The workbench takes no character beyond ASCII in a name, such as "€".'],
+  for (const [typed, shown, reason] of [
+    ['', '', notDos],
+    ['POINTERS1', 'POINTERS1', notDos],
+    ['my ptr', 'MY PTR', notDos],
+    ['A.B', 'A.B', notDos],
+    ['A.', 'A.', notDos],
+    ['A+B', 'A+B', notDos],
+    ['Ärger', 'ÄRGER', 'The workbench takes no character beyond ASCII in a name, such as "Ä".'],
+    ['P€', 'P€', 'The workbench takes no character beyond ASCII in a name, such as "€".'],
   ]) {
     await page.fill('#name', typed);
-    assert.equal(await message(page), `"${typed}" cannot name the files: ${reason} The files keep the name tiny.`);
-    assert.equal((await saveFile(page, '#save-c')).name, 'tiny.C');
+    assert.equal(await page.inputValue('#name'), shown);
+    assert.equal(await message(page), `"${shown}" cannot name the files: ${reason} The files keep the name TINY.`);
+    assert.deepEqual(await nameState(page), { invalid: 'true', disabled: SAVES.length }, typed);
+    await page.evaluate((saves) => saves.forEach((save) => document.querySelector(save).click()), SAVES);
   }
-  await page.fill('#name', "P_$!{}~'");
+  // Typed a key at a time, as a person types, then every save tried.
+  await page.fill('#name', '');
+  await page.type('#name', 'my pointer');
+  assert.equal(await page.inputValue('#name'), 'MY POINTER');
+  assert.match(await message(page), /^"MY POINTER" cannot name the files: .* The files keep the name MY\.$/);
+  assert.equal((await nameState(page)).disabled, SAVES.length);
+  await page.evaluate((saves) => saves.forEach((save) => document.querySelector(save).click()), SAVES);
+  await nextFrame(page);
+  assert.deepEqual(downloads, []);
+
+  // An opened file whose name is none leaves the field as it is.
+  await openText(page, 'two words.vek', `${'0 '.repeat(32)}1 1\r\n`);
+  assert.equal(await page.inputValue('#name'), 'MY POINTER');
+  assert.match(await message(page), /^"two words" cannot name the files: .* The files keep the name MY\.$/);
+  assert.equal((await nameState(page)).disabled, SAVES.length);
+
+  await page.fill('#name', "p_$!{}~'");
   assert.equal(await message(page), '');
+  assert.deepEqual(await nameState(page), { invalid: null, disabled: 0 });
   assert.match(await page.textContent('#source'), /MouPtrT cursorP_\$!\{\}~' = /);
+  assert.equal((await saveFile(page, '#save-vek')).name, "P_$!{}~'.VEK");
   await closeWorkbench(page);
 });
 

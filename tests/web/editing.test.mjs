@@ -40,9 +40,10 @@ test('the mouse paints cells, drags, erases with the right button and sets the h
 
 // Checks that the page shows the pointer of `expected` art everywhere besides
 // the grid: in the art, in the .C (as vek2c writes it for that pointer) and in
-// the previews. Each preview is the 1x one at its scale, which shows the
-// first eight pixels of the pointer's first row from the hot spot, in the
-// middle of the scene, over the white of a window.
+// the previews. The 1x preview is the whole scene, with the hot spot in its
+// middle, over the white of a window, where it shows the first eight pixels
+// of the pointer's first row; each other shows a window of it around the
+// pointer at its scale.
 async function assertShown(page, expected) {
   assert.equal(await art(page), expected);
   const dir = mkdtempSync(join(tmpdir(), 'shown-'));
@@ -53,20 +54,27 @@ async function assertShown(page, expected) {
     const scenes = [...document.querySelectorAll('canvas.scene')].map((canvas) => ({
       scale: Number(canvas.dataset.scale),
       width: canvas.width,
+      height: canvas.height,
       pixels: new Uint32Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer),
     }));
     const one = scenes.find(({ scale }) => scale === 1);
-    const differing = ({ scale, width, pixels }) => pixels.filter((pixel, i) => {
-      const x = Math.floor((i % width) / scale);
-      const y = Math.floor(Math.floor(i / width) / scale);
-      return pixel !== one.pixels[y * one.width + x];
-    }).length;
+    const differing = ({ scale, width, height, pixels }) => {
+      // A window is centred on the middle of the pointer, whose hot spot is at 0,0.
+      const whole = width === one.width * scale;
+      const left = whole ? 0 : 168 - width / scale / 2;
+      const top = whole ? 0 : 108 - height / scale / 2;
+      return pixels.filter((pixel, i) => {
+        const x = left + Math.floor((i % width) / scale);
+        const y = top + Math.floor(Math.floor(i / width) / scale);
+        return pixel !== one.pixels[y * one.width + x];
+      }).length;
+    };
     return {
       unscaled: scenes.map((scene) => [scene.scale, differing(scene)]),
-      row: Array.from(one.pixels.subarray(24 * one.width + 32, 24 * one.width + 40)),
+      row: Array.from(one.pixels.subarray(100 * one.width + 160, 100 * one.width + 168)),
     };
   });
-  assert.deepEqual(unscaled, [[1, 0], [2, 0], [4, 0]], 'pixels of each preview unlike the 1x one');
+  assert.deepEqual(unscaled, [[2, 0], [1, 0], [2, 0], [4, 0]], 'pixels of each preview unlike the 1x one');
   const [black, white] = [0xff000000, 0xffffffff];
   assert.deepEqual(row, [...expected.split('\n')[1].slice(0, 8)].map((cell) => (cell === '#' ? black : white)));
 }
@@ -162,8 +170,105 @@ test('typed art changes the pointer; invalid art changes nothing and names the l
   await page.fill('#art', valid.replace('##OO~~', '##OO~X'));
   assert.match(await message(page), /line 7/);
   assert.equal(await page.textContent('#source'), source);
+  // The digit for the letter: the core's own words, as vekart says them.
+  await page.fill('#art', valid.replace('##OO~~', '##O0~~'));
+  assert.equal(await message(page), 'Text art: line 7, column 4: 0 (zero) is not a cell; white is O, the letter');
+  // and the two look unlike in the art's font.
+  const glyphs = await page.evaluate(() => ['O', '0'].map((glyph) => {
+    const context = new OffscreenCanvas(40, 40).getContext('2d');
+    context.font = `32px ${getComputedStyle(document.querySelector('#art')).fontFamily}`;
+    context.fillText(glyph, 4, 34);
+    return Array.from(context.getImageData(0, 0, 40, 40).data).join();
+  }));
+  assert.notEqual(glyphs[0], glyphs[1]);
   await page.click('#undo');
   assert.equal(await art(page), artOf(0, 0));
+  await closeWorkbench(page);
+});
+
+test('the fill tool fills the 4-connected cells of the clicked kind, by mouse or key, one undo step each', async () => {
+  const page = await openWorkbench();
+  // A black ring open only at a corner, which a 4-connected fill does not pass.
+  const ring = { 2: '..#####.........', 3: '..#...#.........', 4: '..#...#.........', 5: '..####..........',
+                 6: '......#.........' };
+  await page.fill('#art', artOf(0, 0, ring));
+  await page.keyboard.press('Escape');
+  await page.focus('#grid');
+  await page.keyboard.press('f');
+  await page.keyboard.press('3');
+  assert.ok(await page.isChecked('#tool-fill'));
+  await cellOf(page, 4, 3).click();
+  const inside = { ...ring, 3: '..#OOO#.........', 4: '..#OOO#.........' };
+  assert.equal(await art(page), artOf(0, 0, inside));
+  // Filling the ring itself with black changes nothing; with inverted it turns the ring, all of it.
+  await page.keyboard.press('2');
+  await cellOf(page, 2, 2).click();
+  assert.equal(await art(page), artOf(0, 0, inside));
+  await page.keyboard.press('4');
+  await cellOf(page, 2, 5).click();
+  const inverted = Object.fromEntries(Object.entries(inside).map(([row, cells]) => [row, cells.replaceAll('#', '~')]));
+  // The lone cell of row 6 touches the ring only at a corner: it stays black.
+  inverted[6] = ring[6];
+  assert.equal(await art(page), artOf(0, 0, inverted));
+  // The keyboard: Space fills at the cell cursor, taken to 0,0, the transparent outside.
+  for (const key of ['ArrowLeft', 'ArrowLeft', ...Array(5).fill('ArrowUp'), '2', 'Space']) await page.keyboard.press(key);
+  const outside = Object.fromEntries([...Array(16).keys()].map((y) =>
+    [y, (inverted[y] ?? EMPTY_ROW).replaceAll('.', '#')]));
+  assert.equal(await art(page), artOf(0, 0, outside));
+  await page.click('#undo');
+  assert.equal(await art(page), artOf(0, 0, inverted));
+  await page.click('#undo');
+  assert.equal(await art(page), artOf(0, 0, inside));
+  await page.click('#undo');
+  assert.equal(await art(page), artOf(0, 0, ring));
+  await closeWorkbench(page);
+});
+
+test('the list of keys opens by ? and by its button, names every key, and Escape closes it', async () => {
+  const page = await openWorkbench();
+  const open = () => page.evaluate(() => document.querySelector('#shortcuts').open);
+  await page.focus('#grid');
+  await page.keyboard.press('?');
+  assert.ok(await open());
+  const listed = await page.textContent('#shortcuts');
+  for (const key of ['P', 'F', 'H', '1', '2', '3', '4', 'Arrow keys', 'Space', 'Shift', '+', '\u2212', 'Ctrl', 'Z', 'Y',
+                     '?', 'Esc']) {
+    assert.ok(listed.includes(key), `${key} is not listed`);
+  }
+  // Keys meant for the page do nothing behind it.
+  await page.keyboard.press('f');
+  assert.ok(!(await page.isChecked('#tool-fill')));
+  await page.keyboard.press('Escape');
+  assert.ok(!(await open()));
+  await page.click('#help');
+  assert.ok(await open());
+  await page.click('#shortcuts-close');
+  assert.ok(!(await open()));
+  assert.equal(await page.getAttribute('#undo', 'title'), 'Ctrl+Z');
+  await closeWorkbench(page);
+});
+
+test('a file dragged over the page marks it until it is dropped or the drag leaves', async () => {
+  const page = await openWorkbench();
+  const drop = () => page.evaluate(() => [document.body.dataset.drop ?? null,
+                                          getComputedStyle(document.body).outlineStyle]);
+  const drag = (type, target = 'body') => page.evaluate(([type, target, text]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], 'DROPPED.ART'));
+    document.querySelector(target).dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: data }));
+  }, [type, target, artOf(2, 3, { 0: '#O~' + '.'.repeat(13) })]);
+  assert.deepEqual(await drop(), [null, 'none']);
+  await drag('dragenter');
+  await drag('dragenter', '#grid');  // into a child: still over the page
+  await drag('dragleave');
+  assert.deepEqual(await drop(), ['over', 'dashed']);
+  await drag('dragleave', '#grid');
+  assert.deepEqual(await drop(), [null, 'none']);
+  await drag('dragenter', '#art');
+  await drag('drop', '#art');
+  assert.deepEqual(await drop(), [null, 'none']);
+  await page.waitForFunction(() => document.querySelector('#name').value === 'DROPPED');
+  assert.equal(await art(page), artOf(2, 3, { 0: '#O~' + '.'.repeat(13) }));
   await closeWorkbench(page);
 });
 
@@ -207,16 +312,20 @@ test('undo and redo cover strokes, tools, typed art and opened files', async () 
   await closeWorkbench(page);
 });
 
-test('the preview draws as the driver does, with the hot spot on the mouse', async () => {
+test('the preview draws as the driver does; the hot spot goes where the mouse, a tap or a key puts it', async () => {
   const page = await openWorkbench();
   // Black, white, inverted and transparent in a row, the hot spot on the last.
   await page.fill('#art', artOf(3, 0, { 0: '#O~.............' }));
   const scene = page.locator('canvas.scene[data-scale="1"]');
   const box = await scene.boundingBox();
-  const at = [56, 44];  // in the scene's pixels, on the plain desktop beside the window
-  await page.mouse.move(box.x + (at[0] + 0.5) * box.width / 64, box.y + (at[1] + 0.5) * box.height / 48);
-  const pixels = await scene.evaluate((canvas, [x, y]) => Array.from(
-    canvas.getContext('2d').getImageData(x - 3, y, 5, 1).data), at);
+  assert.ok(box.width >= 320 && box.height >= 200, `the 1x scene is ${box.width}x${box.height}`);
+  // Of the pointer's first row at x, y of the scene: the 5 pixels from 3 left of it.
+  const rowAt = ([x, y]) => scene.evaluate((canvas, [x, y]) => Array.from(
+    canvas.getContext('2d').getImageData(x - 3, y, 5, 1).data), [x, y]);
+  const hovered = [310, 190];  // on the plain desktop, below and right of the windows
+  // The scene's pixels are CSS pixels, inside a border of 1.
+  await page.mouse.move(box.x + 1 + hovered[0] + 0.5, box.y + 1 + hovered[1] + 0.5);
+  const pixels = await rowAt(hovered);
   const desktop = pixels.slice(16, 19);  // right of the pointer, nothing drawn over it
   const rgb = (i) => pixels.slice(i * 4, i * 4 + 3);
   assert.deepEqual(rgb(0), [0, 0, 0]);
@@ -224,5 +333,16 @@ test('the preview draws as the driver does, with the hot spot on the mouse', asy
   assert.deepEqual(rgb(2), desktop.map((channel) => 255 - channel));
   assert.deepEqual(rgb(3), desktop);
   assert.deepEqual(desktop, [0x9f, 0xc6, 0xd6]);
+
+  // A tap, then the keys: the pointer stays where they put it, whatever the mouse does after.
+  await page.mouse.move(0, 0);
+  await scene.click({ position: { x: 10.5, y: 190.5 } });
+  await page.mouse.move(0, 0);
+  assert.deepEqual((await rowAt([10, 190])).slice(0, 4), [0, 0, 0, 255]);
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Shift+ArrowRight');
+  await page.keyboard.press('ArrowUp');
+  assert.deepEqual((await rowAt([19, 189])).slice(0, 4), [0, 0, 0, 255]);
+  assert.match(await scene.getAttribute('aria-label'), /^The pointer at 19, 189 /);
   await closeWorkbench(page);
 });

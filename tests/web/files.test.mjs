@@ -140,9 +140,9 @@ test('saved text art is what vekart show prints, and opens again', async () => {
   await page.fill('#art', SAMPLE_ART);
   await page.fill('#name', 'Mixed');
   const saved = await saveFile(page, '#save-art');
-  assert.equal(saved.name, 'Mixed.ART');
-  assert.equal(saved.bytes.toString('latin1'), `; Mixed.VEK\n${SAMPLE_ART}`);
-  const vekPath = join(mkdtempSync(join(tmpdir(), 'art-')), 'Mixed.VEK');
+  assert.equal(saved.name, 'MIXED.ART');
+  assert.equal(saved.bytes.toString('latin1'), `; MIXED.VEK\n${SAMPLE_ART}`);
+  const vekPath = join(mkdtempSync(join(tmpdir(), 'art-')), 'MIXED.VEK');
   writeFileSync(vekPath, (await saveFile(page, '#save-vek')).bytes);
   assert.equal(saved.bytes.toString('latin1'), vekartShow(vekPath));
   const path = join(scratch, 'COPY.ART');
@@ -162,8 +162,8 @@ test('a reload keeps the pointer and the name', async () => {
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await art(page), kept);
-  assert.equal(await page.inputValue('#name'), 'Kept');
-  assert.match(await page.textContent('#source'), /MouPtrT cursorKept = /);
+  assert.equal(await page.inputValue('#name'), 'KEPT');
+  assert.match(await page.textContent('#source'), /MouPtrT cursorKEPT = /);
   await closeWorkbench(page);
 });
 

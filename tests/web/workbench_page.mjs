@@ -65,13 +65,28 @@ after(async () => {
   await browser?.close();
 });
 
-// Opens the page in a new browser context (its own storage). Every request
+// The work a test begins with, as the page keeps it: an empty pointer named
+// POINTER (its 34 values: the screen mask all set, the rest 0).
+const EMPTY_WORK = JSON.stringify({ name: 'POINTER', values: [...Array(16).fill(-1), ...Array(18).fill(0)] });
+
+// Opens the page in a new browser context (its own storage), with the empty
+// pointer kept from an earlier visit unless `firstVisit`. Every request
 // that leaves the page's own file is recorded in `page.foreignRequests`, and
 // script errors in `page.errors`. With `observeCore`, every call of a core
 // export is recorded in window.coreCalls, and what each module was compiled
-// from in window.coreModules.
-export async function openWorkbench({ viewport = { width: 1280, height: 800 }, observeCore = false } = {}) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true });
+// from in window.coreModules. `hasTouch` makes a device with touch.
+export async function openWorkbench({ viewport = { width: 1280, height: 800 }, observeCore = false,
+                                      firstVisit = false, hasTouch = false } = {}) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, hasTouch });
+  if (!firstVisit) {
+    await context.addInitScript((work) => {
+      // Only on the first load: a reload finds what the page kept itself.
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', 'yes');
+        localStorage.setItem('vek2c-workbench', work);
+      }
+    }, EMPTY_WORK);
+  }
   const page = await context.newPage();
   page.foreignRequests = [];
   page.errors = [];

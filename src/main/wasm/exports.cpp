@@ -25,7 +25,10 @@
 #include "pointer/pointer_file_reader.h"
 #include "pointer/pointer_pixels.h"
 #include "pointer/read_result.h"
+#include "pointer/windows_cursor_reader.h"
+#include "pointer/windows_cursor_writer.h"
 #include "textio/format.h"
+#include "textio/seekable_reader.h"
 #include "textio/text_writer.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -125,6 +128,20 @@ bool readOpenedCursorFile(TextWriter& out, std::uint32_t size) {
 // What read_pointer_file returns besides 0 (refused) and 1 (read).
 constexpr int kDecodeImage = 2;
 
+// Reads the Windows cursor or icon in data[0, size), its image chosen as
+// vekart make chooses it without options.
+bool readCursorInMemory(TextWriter& out, std::uint32_t size) {
+  SeekableReader file(dataBuffer, size);
+  CursorImageNotes notes;
+  char problem[kImageProblemSize];
+  if (!readWindowsCursor(file, {0, {false, false}, nullptr, nullptr}, cursorValues, notes,
+                         problem)) {
+    print(out, ": %s", problem);
+    return false;
+  }
+  return true;
+}
+
 // Reads the opened file of `fileSize` bytes, the first `size` of which are in
 // the data buffer, as read_pointer_file does.
 int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool isCursorFile) {
@@ -153,6 +170,12 @@ int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool is
     case PointerFileRead::kTooLarge:
       printTooLarge(out);
       return 0;
+    case PointerFileRead::kWindowsCursor:
+      if (!whole) {
+        printTooLarge(out);
+        return 0;
+      }
+      return readCursorInMemory(out, size) ? 1 : 0;
     case PointerFileRead::kPngImage:
       break;
   }
@@ -317,6 +340,22 @@ WORKBENCH_EXPORT(convert_file) int convertStoredFile() {
 WORKBENCH_EXPORT(write_cursor_file) void writeCursorFileOut() {
   Output output(LineEnd::kCrLf);
   writeCursorFile(output.out(), cursorValues);
+}
+
+// Writes cursor_values as a Windows cursor into the data buffer and returns its
+// size, or returns 0 with why not on standard output, after the file's name.
+WORKBENCH_EXPORT(write_windows_cursor) std::uint32_t writeWindowsCursorOut() {
+  static_assert(sizeof dataBuffer >= kWindowsCursorSize, "a cursor fits the buffer");
+  Output output(LineEnd::kLf);
+  unsigned char file[kWindowsCursorSize];
+  if (writeWindowsCursor(cursorValues, file)) {
+    copyBytes(dataBuffer, file, sizeof file);
+    return sizeof file;
+  }
+  print(output.out(), ": ");
+  printWindowsCursorHotSpotProblem(output.out(), cursorValues);
+  print(output.out(), ".");
+  return 0;
 }
 
 // Returns 1 when the name in the first `size` bytes of the data buffer, UTF-8,

@@ -174,6 +174,13 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
   return transfer(0x3f00, handle, buffer, size, done);
 }
 
+bool seekTo(Handle handle, std::uint32_t offset) {
+  // AL 0: from the start; CX:DX the offset.
+  Registers r{0x4200, static_cast<std::uint16_t>(handle), static_cast<std::uint16_t>(offset >> 16),
+              static_cast<std::uint16_t>(offset)};
+  return callDosNoting(r);
+}
+
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
   return transfer(0x4000, handle, buffer, size, done);
 }

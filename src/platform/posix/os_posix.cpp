@@ -362,6 +362,10 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
   return count >= 0 || failWith(errno, false);
 }
 
+bool seekTo(Handle handle, std::uint32_t offset) {
+  return calls.lseek(handle, static_cast<off_t>(offset), SEEK_SET) >= 0 || failWith(errno, false);
+}
+
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
   const char* bytes = static_cast<const char*>(buffer);
   done = 0;

@@ -13,6 +13,7 @@ constexpr Table kSystem = {
       return ::openat(directory, path, flags, mode);
     },
     ::read,
+    ::lseek,
     ::write,
     ::close,
     ::fstat,

@@ -14,6 +14,7 @@ namespace syscalls {
 struct Table {
   int (*openat)(int directory, const char* path, int flags, mode_t mode);
   ssize_t (*read)(int fd, void* buffer, size_t size);
+  off_t (*lseek)(int fd, off_t offset, int whence);
   ssize_t (*write)(int fd, const void* buffer, size_t size);
   int (*close)(int fd);
   int (*fstat)(int fd, struct stat* info);

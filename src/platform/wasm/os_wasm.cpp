@@ -140,6 +140,17 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
   return true;
 }
 
+bool seekTo(Handle handle, std::uint32_t offset) {
+  OpenFile* open = openFile(handle);
+  if (open == nullptr) {
+    return failWith(kInvalidHandle, false);
+  }
+  // A position beyond the end reads nothing, as at the end.
+  open->position =
+      static_cast<std::uint16_t>(offset < open->file->size ? offset : open->file->size);
+  return true;
+}
+
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
   if (handle == kStandardOutput || handle == kStandardError) {
     done = filestore::appendToConsole(buffer, size);

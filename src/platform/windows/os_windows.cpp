@@ -327,6 +327,13 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
   return read || failed(false);
 }
 
+bool seekTo(Handle handle, std::uint32_t offset) {
+  LARGE_INTEGER distance;
+  distance.QuadPart = offset;
+  return SetFilePointerEx(systemHandle(handle), distance, nullptr, FILE_BEGIN) != 0 ||
+         failed(false);
+}
+
 bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint16_t& done) {
   const HANDLE file = systemHandle(handle);
   const char* bytes = static_cast<const char*>(buffer);
