@@ -276,6 +276,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "picks another (--list shows them)"}),
     RowLabel());
 
+// Any count of images, told as the unsigned numbers they are.
+TEST(WindowsCursorReader, TakesAnyCountOfImages) {
+  const std::string file = windowsCursorFile(std::vector<CursorImage>(40000, {canvas(16)}));
+  EXPECT_TRUE(readFile(file, request(40000)).read);
+  EXPECT_EQ(readFile(file, request(40001)).problem,
+            "there is no image 40001; the file holds 40000");
+}
+
 TEST(WindowsCursorReader, RefusesAFileWithNoImageOfADepthItReads) {
   std::string file = windowsCursorFile({{canvas(16)}});
   file[kEntries + 16 + 14] = 16;
