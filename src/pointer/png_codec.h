@@ -61,9 +61,7 @@ struct PngRead {
 struct PngCodec {
   // Reads the pointer drawn in the PNG image that the file at `path` holds
   // from `offset`, in at most `length` bytes (the whole file: 0 and its size,
-  // or kToFileEnd): as 16 x 16
-  // blocks of one kind each, its hot spot from its Hotspot text; else as 1:1
-  // pixels, the Hotspot text then in the image's pixels (readDecodedImage).
+  // or kToFileEnd), as readDecodedImage reads it, with the notes in `read`.
   // On failure returns false and puts the reason into problem[0,
   // problemSize), zero-terminated.
   bool (*read)(const char* path, std::uint32_t offset, std::uint32_t length,

@@ -20,7 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pointer/colour_rule.h"
+#include "pointer/colour_rule.h"  // the kinds of an image of colours, for these readers
 #include "pointer/cursor_values.h"
 #include "pointer/image_pointer_reader.h"
 #include "pointer/pointer_pixels.h"

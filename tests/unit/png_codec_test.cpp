@@ -227,6 +227,21 @@ TEST_F(PngCodecTest, ReadsAnImageDrawn1To1) {
             "the Hotspot text must be X,Y, each from -1024 to 1024");
 }
 
+// A Hotspot text whose check value is wrong is no hot spot, before the image
+// data or after them.
+TEST_F(PngCodecTest, TakesNoTextWithAWrongCheckValue) {
+  std::string damaged = hotSpotText("25,26");
+  damaged.back() = static_cast<char>(damaged.back() ^ 1);
+  for (const std::string& file :
+       {image(32, 32, inCorner, damaged), image(32, 32, inCorner, "", damaged)}) {
+    const Read read = this->read(file);
+    ASSERT_EQ(read.problem,
+              "the pointer's shape is 27 x 27 pixels, larger than 16 x 16; --crop "
+              "keeps a 16 x 16 window of it");
+    EXPECT_FALSE(read.notes.hotSpotFound);
+  }
+}
+
 TEST_F(PngCodecTest, CropsALargerShapeOnlyWhenAsked) {
   // A triangle of 20 rows, the hot spot at its tip.
   const auto triangle = [](std::uint32_t x, std::uint32_t y) {

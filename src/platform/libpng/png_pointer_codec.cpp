@@ -29,8 +29,8 @@ constexpr png_uint_32 kChunkLimit = png_uint_32{64} << 10;
 constexpr png_uint_32 kChunkCacheLimit = 32;
 // The image data that may still be read once every row has come: far more than
 // the end of the compressed stream (its last block's end and check value)
-// takes; a stream that goes on is inflated no further than this, and the image
-// data after it, which libpng would inflate, are not inflated at all.
+// takes; a stream that goes on is inflated no further than this. The chunks
+// after the rows are read by readChunksAfterRows, which inflates no image data.
 constexpr png_uint_32 kTrailLimit = 1024;
 // The most image data libpng reads at a time, so that little is read, and
 // inflated, past the rows' own.
@@ -103,6 +103,7 @@ struct Source {
   png_uint_32 trailLength = 0;  // image data read once no row was left
   bool outOfMemory = false;
   HotSpotFound hotSpot;
+  png_uint_32 checkValue = 0;  // the last chunk's, as read
 };
 
 // The rows an image is stored in, interlaced or not: a pass without columns
@@ -194,8 +195,9 @@ void readChecked(png_structp png, png_bytep data, png_size_t length) {
     checkChunkHeader(png, source, data);
     return;
   }
-  if ((state & PNG_IO_CHUNK_CRC) != 0) {
+  if ((state & PNG_IO_CHUNK_CRC) != 0 && length == 4) {
     source.checkValueRead = true;
+    source.checkValue = png_get_uint_32(data);
   }
   if ((state & PNG_IO_CHUNK_DATA) == 0) {
     return;
@@ -239,10 +241,14 @@ std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned ch
   return length;
 }
 
-// The texts before the image data, which libpng hands over whole.
+// The texts before the image data, which libpng hands over whole once it has
+// read their check value; a text whose check value is wrong is passed over.
 int takeText(png_structp png, png_unknown_chunkp chunk) {
   Source& source = *static_cast<Source*>(png_get_user_chunk_ptr(png));
-  takeHotSpotText(chunk->name, chunk->data, chunk->size, inflateText, source.hotSpot);
+  if (crc32(crc32(0, chunk->name, 4), chunk->data, static_cast<uInt>(chunk->size)) ==
+      source.checkValue) {
+    takeHotSpotText(chunk->name, chunk->data, chunk->size, inflateText, source.hotSpot);
+  }
   return 1;
 }
 
