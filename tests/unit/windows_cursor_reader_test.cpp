@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {marked(48, 1, 32), marked(32, 2, 8), marked(32, 3, 32), marked(64, 4, 24)},
                   0,
                   markArt(2)},
+        ChoiceRow{
+            "Only32Bit", {marked(64, 1, 32), marked(32, 2, 32), marked(48, 3, 32)}, 0, markArt(2)},
         ChoiceRow{"Asked", {marked(48, 1, 32), marked(32, 2, 1), marked(16, 3, 4)}, 1, markArt(1)},
         ChoiceRow{
             "AskedLast", {marked(48, 1, 32), marked(32, 2, 1), marked(16, 3, 4)}, 3, markArt(3)}),
