@@ -24,8 +24,8 @@ std::uint32_t le32(const unsigned char* p) {
 }
 
 // Puts a problem with up to two numbers; returns false, for the reader to return.
-bool fail(PrintedText& problem, const char* format, std::uint16_t first = 0,
-          std::uint16_t second = 0) {
+bool fail(PrintedText& problem, const char* format, std::uint32_t first = 0,
+          std::uint32_t second = 0) {
   problem.print(format, first, second);
   return false;
 }
@@ -107,7 +107,7 @@ bool readEntry(SeekableReader& file, const Directory& directory, std::uint16_t i
   image.offset = le32(entry + 12);
   unsigned char info[kInfoHeaderSize];
   if (!file.read(image.offset, info, kInfoHeaderSize)) {
-    return fail(problem, "image %d lies beyond the end of the file", image.number);
+    return fail(problem, "image %lu lies beyond the end of the file", image.number);
   }
   image.png = le32(info) == kPngStart;
   if (image.png) {
@@ -118,7 +118,7 @@ bool readEntry(SeekableReader& file, const Directory& directory, std::uint16_t i
     return true;
   }
   return takeBitmapHeader(info, image) ||
-         fail(problem, "the header of image %d is damaged", image.number);
+         fail(problem, "the header of image %lu is damaged", image.number);
 }
 
 bool isMonochrome(const ImageEntry& image) {
@@ -138,7 +138,7 @@ bool isBetterChoice(const ImageEntry& image, const ImageEntry& best) {
 bool findImage(SeekableReader& file, const Directory& directory, std::uint16_t number,
                ImageEntry& chosen, PrintedText& problem) {
   if (number > directory.count) {
-    return fail(problem, "there is no image %d; the file holds %d", number, directory.count);
+    return fail(problem, "there is no image %lu; the file holds %lu", number, directory.count);
   }
   chosen = ImageEntry{};
   for (std::uint16_t index = 0; index < directory.count; ++index) {
@@ -191,7 +191,7 @@ class BitmapRows {
   }
 
   bool cutShort(PrintedText& problem) const {
-    return fail(problem, "image %d is cut short", image_.number);
+    return fail(problem, "image %lu is cut short", image_.number);
   }
 
   Rgba colourAt(std::uint16_t x) const {
@@ -340,7 +340,7 @@ bool readWindowsCursor(SeekableReader& file, const CursorImageRequest& request,
     return fail(text, "no image has 1, 4, 8, 24 or 32 bits per pixel");
   }
   if (!image.readable || (image.png && request.png == nullptr)) {
-    text.print(image.png ? "image %d is PNG-compressed" : "image %d has %d bits per pixel",
+    text.print(image.png ? "image %lu is PNG-compressed" : "image %lu has %lu bits per pixel",
                image.number, image.bits);
     return fail(text,
                 ", which this vekart does not read; --image N picks another (--list shows them)");
@@ -370,9 +370,9 @@ bool listWindowsCursorImages(SeekableReader& file, const char* name, TextWriter&
                               image.hotX,
                               image.hotY,
                               chosen.readable && image.number == chosen.number ? " (default)" : ""};
-    printArgs(out, "  image %d: %d x %d, ", line, 3);
-    printArgs(out, image.png ? "PNG" : "%d-bit", line + 3, 1);
-    printArgs(out, ", hot spot %d,%d%s\n", line + 4, 3);
+    printArgs(out, "  image %lu: %lu x %lu, ", line, 3);
+    printArgs(out, image.png ? "PNG" : "%lu-bit", line + 3, 1);
+    printArgs(out, ", hot spot %lu,%lu%s\n", line + 4, 3);
   }
   return true;
 }

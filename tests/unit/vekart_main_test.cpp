@@ -12,6 +12,7 @@
 #include "memory_os.h"
 #include "number_text.h"
 #include "row_label.h"
+#include "windows_cursor_file.h"
 
 namespace {
 
@@ -208,6 +209,47 @@ TEST_F(VekartTest, MakeCropsAndTakesTheNearestColourWithNotes) {
             "A.PNG: 1 pixel of other colours was taken as black or white (--nearest).\r\n");
   EXPECT_FALSE(imageAsked.options.crop);
   EXPECT_FALSE(imageAsked.options.nearest);
+}
+
+// A cursor file of any size is read from the file: its image of the choice,
+// or of --image N; --list prints the images and makes nothing; a PNG image in
+// it goes to the codec by its range of the file.
+TEST_F(VekartTest, MakesAndListsWindowsCursorsOfAnySize) {
+  const std::vector<std::string> large(64, std::string(64, '.'));
+  std::vector<std::string> small(16, std::string(16, '.'));
+  small[0].replace(0, 2, "#O");
+  const std::string file = windowsCursorFile(
+      {{large, 0, 0, 32}, {small, 1, 0, 1}, {large, 0, 0, 1, true, kImage}, {large, 0, 0, 24}});
+  ASSERT_GT(file.size(), 16384u);
+  memfs::addFile("BIG.CUR", file);
+  std::string art = "hot 1 0\n";
+  for (const std::string& row : small) {
+    art += row + std::string(16 - row.size(), '.') + "\n";
+  }
+  memfs::addFile("SMALL.ART", art);
+  EXPECT_EQ(run({"make", "BIG.CUR", "SMALL.ART"}), 0);
+  EXPECT_EQ(memfs::file("BIG.VEK"), memfs::file("SMALL.VEK"));
+  EXPECT_EQ(run({"make", "--image", "3", "-o", "PNG.VEK", "BIG.CUR"}), 0);
+  EXPECT_EQ(memfs::file("PNG.VEK"), cursorFile("4660", "5\r\n6\r\n"));
+  const std::size_t pngAt = file.find(kImage);
+  EXPECT_EQ(imageAsked.offset, pngAt);
+  EXPECT_EQ(imageAsked.length, kImage.size());
+  EXPECT_EQ(memfs::errors(), "");
+
+  const auto files = memfs::paths();
+  EXPECT_EQ(run({"make", "--list", "BIG.CUR", "--image", "9"}), 0);
+  EXPECT_EQ(memfs::console(),
+            "BIG.CUR:\r\n"
+            "  image 1: 64 x 64, 32-bit, hot spot 0,0\r\n"
+            "  image 2: 16 x 16, 1-bit, hot spot 1,0 (default)\r\n"
+            "  image 3: 64 x 64, PNG, hot spot 0,0\r\n"
+            "  image 4: 64 x 64, 24-bit, hot spot 0,0\r\n");
+  EXPECT_EQ(memfs::paths(), files);
+
+  EXPECT_EQ(run({"make", "--image", "5", "BIG.CUR", "A.PNG"}), 1);
+  EXPECT_EQ(memfs::errors(),
+            "BIG.CUR: there is no image 5; the file holds 4.\r\n"
+            "A.PNG: the file cannot be read.\r\n");
 }
 
 TEST_F(VekartTest, TakesCommandsAndOptionsInEitherCase) {
@@ -481,6 +523,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageMistake{
             "HotTwice", {"make", "A.PNG", "--hot", "1,2", "--hot", "1,2"}, "--hot is given twice"},
         UsageMistake{"CropTwice", {"make", "--crop", "A.PNG", "--Crop"}, "--crop is given twice"},
+        UsageMistake{"ListTwice", {"make", "--list", "A.CUR", "--LIST"}, "--list is given twice"},
+        UsageMistake{"ImageWithPng", {"png", "A", "--image", "2"}, "png does not take --image"},
+        UsageMistake{
+            "ImageWithoutValue", {"make", "A.CUR", "--image"}, "--image must be followed by N"},
+        UsageMistake{
+            "ImageZero", {"make", "A.CUR", "--image", "0"}, "--image: N must be from 1 to 65535"},
+        UsageMistake{"ImageNotANumber",
+                     {"make", "A.CUR", "--image", "2x"},
+                     "--image: N must be from 1 to 65535"},
         UsageMistake{"NearestWithShow", {"show", "A", "--nearest"}, "show does not take --nearest"},
         UsageMistake{"OutputWithTwoFiles",
                      {"make", "A.PNG", "-o", "X.VEK", "B.PNG"},

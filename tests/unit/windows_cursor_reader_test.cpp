@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {marked(48, 1, 32), marked(32, 2, 8), marked(32, 3, 32), marked(64, 4, 24)},
                   0,
                   markArt(2)},
+        ChoiceRow{
+            "Only32Bit", {marked(64, 1, 32), marked(32, 2, 32), marked(48, 3, 32)}, 0, markArt(2)},
         ChoiceRow{"Asked", {marked(48, 1, 32), marked(32, 2, 1), marked(16, 3, 4)}, 1, markArt(1)},
         ChoiceRow{
             "AskedLast", {marked(48, 1, 32), marked(32, 2, 1), marked(16, 3, 4)}, 3, markArt(3)}),
@@ -275,6 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "image 1 has 16 bits per pixel, which this vekart does not read; --image N "
                   "picks another (--list shows them)"}),
     RowLabel());
+
+// Any count of images, told as the unsigned numbers they are.
+TEST(WindowsCursorReader, TakesAnyCountOfImages) {
+  const std::string file = windowsCursorFile(std::vector<CursorImage>(40000, {canvas(16)}));
+  EXPECT_TRUE(readFile(file, request(40000)).read);
+  EXPECT_EQ(readFile(file, request(40001)).problem,
+            "there is no image 40001; the file holds 40000");
+}
 
 TEST(WindowsCursorReader, RefusesAFileWithNoImageOfADepthItReads) {
   std::string file = windowsCursorFile({{canvas(16)}});
