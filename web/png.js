@@ -51,7 +51,7 @@ function withTextChunk(png, keyword, text) {
   return result;
 }
 
-// The bytes of the text of the first tEXt chunk of `keyword`, or null; the
+// The data of the first tEXt chunk of `keyword`, the keyword and its text, or null; the
 // search ends at a chunk that runs past the file. It copies nothing, so that
 // a file of a great many chunks costs little time.
 export function readTextChunk(png, keyword) {
@@ -63,7 +63,7 @@ export function readTextChunk(png, keyword) {
     const end = data + view.getUint32(at);
     if (end + 4 > png.length) break;
     if (view.getUint32(at + 4) === textType && end - data >= prefix.length && holdsAt(png, data, prefix)) {
-      return png.subarray(data + prefix.length, end);
+      return png.subarray(data, end);
     }
     at = end + 4;
   }

@@ -59,11 +59,11 @@ test('an image no pointer has is refused from its header, before any decode', as
   await openFile(page, join(examples, 'ARROW.VEK'));
   const before = await art(page);
   await watchDecodes(page);
-  const sizeRule = 'it must be 16 x 16, or that scaled up by a whole factor to at most 1024 x 1024';
+  const sizeRule = "a pointer's image is at most 1024 x 1024";
   for (const [name, bytes, reason] of [
     ['BIG.PNG', greyPng(16384, 16384), `the image is 16384 x 16384 pixels; ${sizeRule}`],
     ['OVER.PNG', greyPng(1040, 1040), `the image is 1040 x 1040 pixels; ${sizeRule}`],
-    ['WIDE.PNG', greyPng(32, 48), `the image is 32 x 48 pixels; ${sizeRule}`],
+    ['WIDE.PNG', greyPng(1025, 16), `the image is 1025 x 16 pixels; ${sizeRule}`],
     ['HEADLESS.PNG', Buffer.concat([SIGNATURE, chunk('IEND', Buffer.alloc(0))]),
      'the browser cannot decode this PNG image.'],
   ]) {
@@ -96,7 +96,7 @@ test('a file larger than any pointer file is refused from its size, unread', asy
   writeFileSync(path, greyPng(16, 16));
   truncateSync(path, 8 * 1024 ** 3);
   await openFile(page, path);
-  assert.equal(await message(page), 'HUGE.PNG is too large for any pointer: the workbench opens PNG images of up to 16777216 bytes and other files of up to 16384 bytes.');
+  assert.equal(await message(page), 'HUGE.PNG is too large for any pointer: the workbench opens files of up to 16777216 bytes.');
   assert.equal(await art(page), before);
   await closeWorkbench(page);
 });
