@@ -33,17 +33,22 @@ async function setOptions(page, args) {
   await page.fill('#var', variable < 0 ? '' : args[variable + 1]);
 }
 
-// Opens `bytes` as the file `name` with the options of `args`, choosing
-// image N in the list for --image N, and waits for the page to say `said`.
-async function openAs(page, name, bytes, args, said) {
+// Waits for the page to say `text` after a change that reads the file again.
+const saying = (page, text) => page.waitForFunction((said) => document.querySelector('#message').textContent === said,
+                                                   text, { timeout: 5000 });
+
+// Opens `bytes` as the file `name` with the options of `args`; for --image N,
+// then chooses image N in the list and waits for the page to say `said`.
+async function openAs(page, name, bytes, args, said = '') {
   const path = join(scratch, name);
   writeFileSync(path, bytes);
   await setOptions(page, args);
   await openFile(page, path);
   const image = args.indexOf('--image');
-  if (image >= 0) await page.selectOption('#image', args[image + 1]);
-  await page.waitForFunction((text) => document.querySelector('#message').textContent === text, said,
-                             { timeout: 5000 }).catch(() => {});
+  if (image >= 0) {
+    await page.selectOption('#image', args[image + 1]);
+    await saying(page, said);
+  }
 }
 
 // What the page says of a file is what vekart make says, the notes as they
@@ -81,5 +86,61 @@ test('each pointer of the real world opens as vekart make reads it, its notes an
       assert.ok((await saveFile(page, '#save-vek')).bytes.equals(made.vek), `${label}: the .VEK differs`);
     }
   }
+  await closeWorkbench(page);
+});
+
+test('the check boxes and the variable are off by default and read the file opened last again', async () => {
+  const page = await openWorkbench();
+  for (const [box, label] of [['#crop', 'Crop'], ['#nearest', 'Nearest colour']]) {
+    assert.equal(await page.isChecked(box), false, box);
+    assert.equal(await page.getByLabel(label, { exact: true }).getAttribute('id'), box.slice(1));
+  }
+  assert.equal(await page.inputValue('#var'), '');
+  const cursor = sixImageArrow();
+  assert.ok(cursor.length > 32 * 1024, 'a real cursor is larger than the page once took');
+  await openAs(page, 'ARROW.CUR', cursor, []);
+  const refusal = pageText(vekartMake('ARROW.CUR', cursor, []).said, true);
+  assert.equal(await message(page), refusal);
+  const before = await art(page);
+  await page.check('#crop');
+  await saying(page, 'ARROW.CUR: 8 pixels outside the 16 x 16 box were cut.');
+  const cropped = vekartMake('ARROW.CUR', cursor, ['--crop']).vek;
+  assert.ok((await saveFile(page, '#save-vek')).bytes.equals(cropped));
+  await page.uncheck('#crop');
+  await saying(page, refusal);
+  assert.notEqual(await art(page), before, 'a refusal keeps the pointer read before');
+
+  const source = largeSource(['cursorArrow', 'cursorHand', 'cursorWait']);
+  await openAs(page, 'MOUSE.C', source, []);
+  assert.match(await message(page), /^MOUSE\.C: the file holds 3 MouPtrT initialisers/);
+  await page.fill('#var', 'cursorWait');
+  await page.press('#var', 'Tab');
+  await saying(page, '');
+  assert.ok((await saveFile(page, '#save-vek')).bytes.equals(vekartMake('MOUSE.C', source, ['--var', 'cursorWait']).vek));
+  await closeWorkbench(page);
+});
+
+test("a cursor's images are listed as vekart make --list lists them, and the one chosen is read", async () => {
+  const page = await openWorkbench();
+  const cursor = sixImageArrow();
+  await openAs(page, 'ARROW.CUR', cursor, ['--crop']);
+  assert.equal(await message(page), 'ARROW.CUR: 8 pixels outside the 16 x 16 box were cut.');
+  const dir = mkdtempSync(join(scratch, 'list-'));
+  writeFileSync(join(dir, 'ARROW.CUR'), cursor);
+  const listed = spawnSync(vekart, ['make', '--list', 'ARROW.CUR'], { cwd: dir }).stdout.toString('latin1');
+  assert.deepEqual(await page.$$eval('#image option', (options) => options.map((o) => o.textContent)),
+                   listed.split('\n').slice(1, -1).map((line) => line.trim()));
+  assert.equal(await page.inputValue('#image'), '6');
+  assert.ok(await page.isVisible('#image'));
+  for (const image of ['1', '3']) {
+    const made = vekartMake('ARROW.CUR', cursor, ['--crop', '--image', image]);
+    await page.selectOption('#image', image);
+    await saying(page, pageText(made.said, false));
+    assert.ok((await saveFile(page, '#save-vek')).bytes.equals(made.vek), `image ${image}`);
+    assert.equal(await page.inputValue('#image'), image);
+  }
+  // A file of another kind has no images to choose.
+  await openAs(page, 'CANVAS.PNG', pngOf(drawn(32, 2, 2, ['#']), '2,2'), []);
+  assert.equal(await page.isVisible('#image'), false);
   await closeWorkbench(page);
 });
