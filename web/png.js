@@ -51,9 +51,9 @@ function withTextChunk(png, keyword, text) {
   return result;
 }
 
-// The data of the first tEXt chunk of `keyword`, the keyword and its text, or null; the
-// search ends at a chunk that runs past the file. It copies nothing, so that
-// a file of a great many chunks costs little time.
+// The data of the first tEXt chunk of `keyword`, the keyword and its text, or
+// null; the search ends at a chunk that runs past the file. It copies
+// nothing, so that a file of a great many chunks costs little time.
 export function readTextChunk(png, keyword) {
   const view = new DataView(png.buffer, png.byteOffset, png.byteLength);
   const prefix = bytesOfText(`${keyword}\0`);

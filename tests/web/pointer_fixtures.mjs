@@ -26,7 +26,8 @@ export const ARROW = [
   '#O#.#OO#...', '##..#OO#...', '#....#OO#..', '.....#OO#..', '......#OO#.', '......####.',
 ];
 
-function chunk(type, data) {
+// A PNG chunk of `type` and `data`.
+export function pngChunk(type, data) {
   const typed = Buffer.concat([Buffer.from(type, 'latin1'), data]);
   const frame = Buffer.alloc(4);
   frame.writeUInt32BE(data.length);
@@ -43,9 +44,9 @@ export function pngOf(rows, hotSpot = null) {
   header[8] = 8;
   header[9] = 6;
   const pixels = Buffer.concat(rows.map((row) => Buffer.from([0, ...[...row].flatMap((cell) => COLOURS[cell])])));
-  const text = hotSpot === null ? [] : [chunk('tEXt', Buffer.from(`Hotspot\0${hotSpot}`, 'latin1'))];
-  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
-                        ...text, chunk('IDAT', deflateSync(pixels)), chunk('IEND', Buffer.alloc(0))]);
+  const text = hotSpot === null ? [] : [pngChunk('tEXt', Buffer.from(`Hotspot\0${hotSpot}`, 'latin1'))];
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), pngChunk('IHDR', header),
+                        ...text, pngChunk('IDAT', deflateSync(pixels)), pngChunk('IEND', Buffer.alloc(0))]);
 }
 
 // An image as a cursor's bitmap of 1 or 32 bits per pixel: its header, the

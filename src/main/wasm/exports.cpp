@@ -1,10 +1,12 @@
 // The functions the workbench page calls. The page writes a name into the path
 // buffer and bytes into the data buffer, calls, and reads results back: the 34
 // values from cursor_values, texts from standard output through take_output.
-// Every file is one of the module's file store. Every rule and every limit that
-// the page shows is the module's: what the page says of a file it opened
-// follows the file's name, which only the page holds, so those texts begin
-// after it (": ..." or " is too large...").
+// Every file is one of the module's file store, but for the one the page
+// opened, whose bytes the module asks the page for as it reads (page_file.h),
+// as it asks for the rows of an image that the page decoded. Every rule and
+// every limit that the page shows is the module's: what the page says of a
+// file it opened follows the file's name, which only the page holds, so those
+// texts begin after it (": ..." or " is too large...").
 #include <cstdint>
 
 #include "config/line_end.h"
