@@ -95,8 +95,10 @@ std::int16_t inHotSpotRange(std::int16_t value) {
 
 // ---- what the page says of an opened file ----
 
+// Of a cursor file or a text, which the data buffer holds whole, as vekart
+// make says it of its own first bytes.
 void printTooLarge(TextWriter& out) {
-  print(out, " is too large: the workbench opens files of up to %lu bytes.",
+  print(out, ": the file is larger than %lu bytes, too large for a pointer.",
         std::uint32_t{sizeof dataBuffer});
 }
 
