@@ -341,8 +341,8 @@ const std::uint8_t* rowOf(const void*, std::uint16_t y) {
 }
 
 bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
-                 const ImageOptions& options, CursorValues& values, PngRead& read, char* text,
-                 std::size_t textSize) {
+                 const ImageOptions& options, const EntryHotSpot* entry, CursorValues& values,
+                 PngRead& read, char* text, std::size_t textSize) {
   Problem problem(text, textSize);
   const os::Handle file = os::openForReading(path);
   if (file == os::kNoHandle) {
@@ -366,7 +366,7 @@ bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
       Source source(file, size, problem);
       decoded = decode(source) && readDecodedImage({static_cast<std::uint16_t>(source.width),
                                                     static_cast<std::uint16_t>(source.height),
-                                                    rowOf, nullptr, source.hotSpot},
+                                                    rowOf, nullptr, source.hotSpot, entry},
                                                    options, values, read, problem);
     }
   }

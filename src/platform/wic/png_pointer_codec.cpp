@@ -295,7 +295,7 @@ const std::uint8_t* rowOf(const void* width, std::uint16_t y) {
 
 // Reads the pointer from the whole PNG file bytes[0, size).
 bool readFrom(const unsigned char* bytes, std::size_t size, const ImageOptions& options,
-              CursorValues& values, PngRead& read, Problem& problem) {
+              const EntryHotSpot* entry, CursorValues& values, PngRead& read, Problem& problem) {
   if (!isPng(bytes, size)) {
     return problem.set("%s", kDamaged);
   }
@@ -326,7 +326,7 @@ bool readFrom(const unsigned char* bytes, std::size_t size, const ImageOptions& 
     return false;
   }
   const auto side = static_cast<std::uint16_t>(width);
-  return readDecodedImage({side, static_cast<std::uint16_t>(height), rowOf, &side, hotSpot},
+  return readDecodedImage({side, static_cast<std::uint16_t>(height), rowOf, &side, hotSpot, entry},
                           options, values, read, problem);
 }
 
@@ -350,8 +350,8 @@ bool readUpTo(os::Handle handle, unsigned char* into, std::size_t size, std::siz
 }
 
 bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
-                 const ImageOptions& options, CursorValues& values, PngRead& read, char* text,
-                 std::size_t textSize) {
+                 const ImageOptions& options, const EntryHotSpot* entry, CursorValues& values,
+                 PngRead& read, char* text, std::size_t textSize) {
   Problem problem(text, textSize);
   const os::Handle handle = os::openForReading(path);
   if (handle == os::kNoHandle) {
@@ -380,7 +380,7 @@ bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
     return problem.set("the file is larger than %lu bytes, too large for a pointer",
                        kLargestPngFile);
   }
-  return readFrom(file, size, options, values, read, problem);
+  return readFrom(file, size, options, entry, values, read, problem);
 }
 
 // The last image encoded, in memory from malloc that grows as needed; it stays
