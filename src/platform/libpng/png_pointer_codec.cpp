@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "os/os.h"
+#include "platform/zlib/inflate_text.h"
 #include "pointer/decoded_image.h"
 #include "pointer/png_text.h"
 #include "pointer/pointer_pixels.h"
@@ -223,22 +224,6 @@ void countRow(png_structp png, png_row_infop, png_bytep) {
   if (rowsLeft != 0) {
     --rowsLeft;
   }
-}
-
-// Inflates a compressed text, at most kHotSpotTextLimit bytes of it.
-std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned char* out) {
-  z_stream stream = {};
-  if (inflateInit(&stream) != Z_OK) {
-    return 0;
-  }
-  stream.next_in = const_cast<unsigned char*>(data);
-  stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = out;
-  stream.avail_out = kHotSpotTextLimit;
-  inflate(&stream, Z_FINISH);
-  const std::size_t length = kHotSpotTextLimit - stream.avail_out;
-  inflateEnd(&stream);
-  return length;
 }
 
 // The texts before the image data, which libpng hands over whole once it has

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "os/os.h"
+#include "platform/zlib/inflate_text.h"
 #include "pointer/decoded_image.h"
 #include "pointer/png_text.h"
 #include "pointer/pointer_pixels.h"
@@ -84,23 +85,6 @@ void putBigEndian(unsigned char* bytes, std::uint32_t value) {
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // The signature and the header chunk: its length, type, 13 bytes and CRC.
 constexpr std::size_t kHeaderEnd = sizeof kSignature + 8 + 13 + 4;
-
-// Inflates a compressed text, at most kHotSpotTextLimit bytes of it; a longer
-// one keeps its first bytes and, so cut, reads as no hot spot.
-std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned char* out) {
-  z_stream stream = {};
-  if (inflateInit(&stream) != Z_OK) {
-    return 0;
-  }
-  stream.next_in = const_cast<unsigned char*>(data);
-  stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = out;
-  stream.avail_out = kHotSpotTextLimit;
-  inflate(&stream, Z_FINISH);
-  const std::size_t length = kHotSpotTextLimit - stream.avail_out;
-  inflateEnd(&stream);
-  return length;
-}
 
 // Whether the file bytes[0, size) begins as a PNG file: the signature, then
 // the header chunk.
