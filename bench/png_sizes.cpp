@@ -191,8 +191,8 @@ bool readsBack(const Pointer& pointer, const unsigned char* bytes, std::size_t s
   CursorValues read = {};
   PngRead found = {};
   char problem[kImageProblemSize];
-  const bool readBack = kPngPointerCodec.read(path.c_str(), 0, kToFileEnd, ImageOptions{}, read,
-                                              found, problem, sizeof problem);
+  const bool readBack = kPngPointerCodec.read(path.c_str(), 0, kToFileEnd, ImageOptions{}, nullptr,
+                                              read, found, problem, sizeof problem);
   std::remove(path.c_str());
   return readBack && found.hotSpotFound && std::memcmp(&read, &values, sizeof read) == 0;
 }

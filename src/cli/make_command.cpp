@@ -127,7 +127,8 @@ bool readPngPointer(const char* input, const MakeOptions& options, const PngCode
   }
   char problem[kImageProblemSize];
   PngRead read = {};
-  if (!png->read(input, 0, kToFileEnd, options.reading, values, read, problem, kImageProblemSize)) {
+  if (!png->read(input, 0, kToFileEnd, options.reading, nullptr, values, read, problem,
+                 kImageProblemSize)) {
     print(errors, "%s: %s.\n", input, problem);
     return false;
   }

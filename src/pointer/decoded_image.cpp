@@ -22,11 +22,19 @@ Blocks readBlocks(const DecodedImage& image, ImagePointerReader& blocks) {
 
 bool readOneToOne(const DecodedImage& image, const ImageOptions& options, CursorValues& values,
                   PngRead& read, PngProblem& problem) {
-  std::int16_t hotSpot[2] = {0, 0};
-  if (image.hotSpot.found && readImageHotSpotPair(image.hotSpot.text, image.hotSpot.length,
-                                                  hotSpot) != HotSpotText::kRead) {
-    return problem.set(kHotSpotTextRule, static_cast<std::int16_t>(-kLargestImageSide),
-                       kLargestImageSide);
+  std::int32_t hotSpot[2] = {0, 0};
+  if (image.entryHotSpot != nullptr) {
+    hotSpot[0] = image.entryHotSpot->x;
+    hotSpot[1] = image.entryHotSpot->y;
+  } else if (image.hotSpot.found) {
+    std::int16_t text[2];
+    if (readImageHotSpotPair(image.hotSpot.text, image.hotSpot.length, text) !=
+        HotSpotText::kRead) {
+      return problem.set(kHotSpotTextRule, static_cast<std::int16_t>(-kLargestImageSide),
+                         kLargestImageSide);
+    }
+    hotSpot[0] = text[0];
+    hotSpot[1] = text[1];
   }
   PixelKind kinds[kLargestImageSide];
   ColourRule colours(options.nearest);
@@ -65,6 +73,9 @@ bool checkImageSize(std::uint32_t width, std::uint32_t height, PngProblem& probl
 bool readDecodedImage(const DecodedImage& image, const ImageOptions& options, CursorValues& values,
                       PngRead& read, PngProblem& problem) {
   read = {image.hotSpot.found, 0, 0};
+  if (image.entryHotSpot != nullptr) {
+    return readOneToOne(image, options, values, read, problem);
+  }
   ImagePointerReader blocks(values, options.nearest);
   switch (readBlocks(image, blocks)) {
     case Blocks::kRead:

@@ -3,7 +3,9 @@
 // then the pointer's hot spot; else, an image of another size or whose blocks
 // are not of one kind, as 1:1 pixels of any size up to kLargestImageSide
 // (PointerShape), its Hotspot text then in the image's pixels, and without
-// one the image's top-left pixel. Both take the colours by ColourRule.
+// one the image's top-left pixel. The image of a Windows cursor's entry is
+// read 1:1 alone, with the hot spot of the cursor's directory. Both take the
+// colours by ColourRule.
 #ifndef VEK2C_POINTER_DECODED_IMAGE_H
 #define VEK2C_POINTER_DECODED_IMAGE_H
 
@@ -27,6 +29,7 @@ struct DecodedImage {
   const std::uint8_t* (*row)(const void* pixels, std::uint16_t y);
   const void* pixels;
   const HotSpotFound& hotSpot;
+  const EntryHotSpot* entryHotSpot;  // of a Windows cursor's image, else nullptr
 };
 
 // Reads the pointer into `values` and the notes into `read`. Returns false

@@ -51,6 +51,13 @@ class PngProblem {
 // A length that takes the file to its end.
 constexpr std::uint32_t kToFileEnd = 0xFFFFFFFF;
 
+// The hot spot that a Windows cursor's directory gives the PNG-compressed
+// image of one of its entries, in the image's pixels.
+struct EntryHotSpot {
+  std::uint16_t x;
+  std::uint16_t y;
+};
+
 // What reading an image found besides the pointer, for the notes.
 struct PngRead {
   bool hotSpotFound;            // the image had a Hotspot text
@@ -61,12 +68,13 @@ struct PngRead {
 struct PngCodec {
   // Reads the pointer drawn in the PNG image that the file at `path` holds
   // from `offset`, in at most `length` bytes (the whole file: 0 and its size,
-  // or kToFileEnd), as readDecodedImage reads it, with the notes in `read`.
-  // On failure returns false and puts the reason into problem[0,
+  // or kToFileEnd), as readDecodedImage reads it, with the notes in `read`;
+  // the image of a Windows cursor's entry with the `entry` hot spot, else
+  // nullptr. On failure returns false and puts the reason into problem[0,
   // problemSize), zero-terminated.
   bool (*read)(const char* path, std::uint32_t offset, std::uint32_t length,
-               const ImageOptions& options, CursorValues& values, PngRead& read, char* problem,
-               std::size_t problemSize);
+               const ImageOptions& options, const EntryHotSpot* entry, CursorValues& values,
+               PngRead& read, char* problem, std::size_t problemSize);
 
   // Encodes the pointer as an image of 16 x 16 pixels times `scale` (1 to
   // kLargestImageScale) that `read` reads back to the same values. The bytes

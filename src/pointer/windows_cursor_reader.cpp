@@ -307,8 +307,9 @@ bool readPngImage(const ImageEntry& image, const CursorImageRequest& request, Cu
                   CursorImageNotes& notes, PrintedText& problem) {
   PngRead read = {};
   char text[kImageProblemSize];
-  if (!request.png->read(request.path, image.offset, image.length, request.options, values, read,
-                         text, sizeof text)) {
+  const EntryHotSpot hotSpot = {image.hotX, image.hotY};
+  if (!request.png->read(request.path, image.offset, image.length, request.options, &hotSpot,
+                         values, read, text, sizeof text)) {
     return failWith(problem, text);
   }
   notes = {read.cutPixels, read.nearestPixels};

@@ -47,16 +47,17 @@ class CursorPngImageTest : public testing::Test {
   void TearDown() override { std::filesystem::remove(path_); }
 
   // Reads image `image` of a cursor of a 1-bit image and the tip as PNG at
-  // `scale`, its first half alone when `cut`.
+  // `scale`, its directory's hot spot `hotX`,`hotY`, its first half alone
+  // when `cut`.
   bool read(std::uint16_t image, std::uint16_t scale, CursorValues& values, std::string& problem,
-            bool cut = false) {
+            bool cut = false, std::uint16_t hotX = 1, std::uint16_t hotY = 2) {
     std::size_t size = 0;
     const unsigned char* png = kPngPointerCodec.encode(tip(), scale, size);
     size = cut ? size / 2 : size;
     const std::vector<std::string> side(16u * scale, std::string(16u * scale, '.'));
     std::ofstream(path_, std::ios::binary) << windowsCursorFile(
         {{std::vector<std::string>(16, std::string(16, '#'))},
-         {side, 0, 0, 1, true, std::string(reinterpret_cast<const char*>(png), size)}});
+         {side, hotX, hotY, 1, true, std::string(reinterpret_cast<const char*>(png), size)}});
     const os::Handle handle = os::openForReading(path_.c_str());
     unsigned char buffer[512];
     SeekableReader file(handle, buffer, sizeof buffer);
@@ -72,18 +73,35 @@ class CursorPngImageTest : public testing::Test {
   std::string path_;
 };
 
+std::vector<std::uint16_t> masksOf(const CursorValues& values) {
+  return {values.maskWords, values.maskWords + kMaskWordCount};
+}
+
 TEST_F(CursorPngImageTest, ReadsThePngImageFromItsRangeOfTheFile) {
-  for (std::uint16_t scale : {1, 2}) {
-    CursorValues values{};
-    std::string problem;
-    ASSERT_TRUE(read(2, scale, values, problem)) << scale << ": " << problem;
-    const CursorValues expected = tip();
-    EXPECT_EQ(std::vector<std::uint16_t>(values.maskWords, values.maskWords + kMaskWordCount),
-              std::vector<std::uint16_t>(expected.maskWords, expected.maskWords + kMaskWordCount))
-        << scale;
-    EXPECT_EQ(values.hotSpot[0], 1);
-    EXPECT_EQ(values.hotSpot[1], 2);
+  CursorValues values{};
+  std::string problem;
+  ASSERT_TRUE(read(2, 1, values, problem)) << problem;
+  EXPECT_EQ(masksOf(values), masksOf(tip()));
+  EXPECT_EQ(values.hotSpot[0], 1);
+  EXPECT_EQ(values.hotSpot[1], 2);
+}
+
+// A cursor's image is its pointer 1:1, whatever its size, and its hot spot
+// is the directory's, not the Hotspot text that the codec's encode writes.
+TEST_F(CursorPngImageTest, TakesTheImageOneToOneWithTheDirectorysHotSpot) {
+  CursorValues values{};
+  std::string problem;
+  ASSERT_TRUE(read(2, 2, values, problem, false, 3, 4)) << problem;
+  CursorValues expected{};
+  for (std::uint16_t row = 0; row < kPointerSide; ++row) {
+    for (std::uint16_t column = 0; column < kPointerSide; ++column) {
+      setPixel(expected, column, row,
+               column / 2 <= row / 2 && row < 10 ? PixelKind::kBlack : PixelKind::kTransparent);
+    }
   }
+  EXPECT_EQ(masksOf(values), masksOf(expected));
+  EXPECT_EQ(values.hotSpot[0], 3);
+  EXPECT_EQ(values.hotSpot[1], 4);
 }
 
 // The codec reads no further than the image's range, and its reason is the problem.

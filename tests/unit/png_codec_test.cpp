@@ -176,8 +176,8 @@ class PngCodecTest : public testing::Test {
     char problem[kImageProblemSize] = {};
     const std::uint32_t length =
         after.empty() ? kToFileEnd : static_cast<std::uint32_t>(bytes.size());
-    if (!kPngPointerCodec.read(path.c_str(), offset, length, options, values, notes, problem,
-                               sizeof problem)) {
+    if (!kPngPointerCodec.read(path.c_str(), offset, length, options, nullptr, values, notes,
+                               problem, sizeof problem)) {
       return {problem, "", notes};
     }
     return {"", artOf(values), notes};

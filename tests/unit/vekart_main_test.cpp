@@ -29,11 +29,13 @@ struct ImageAsked {
   std::uint32_t offset;
   std::uint32_t length;
   ImageOptions options;
+  bool ofCursor;  // with a Windows cursor entry's hot spot, `entry`
+  EntryHotSpot entry;
 } imageAsked = {};
 std::uint16_t encodedScale = 0;
 
 bool readImage(const char*, std::uint32_t offset, std::uint32_t length, const ImageOptions& options,
-               CursorValues& values, PngRead& read, char*, std::size_t) {
+               const EntryHotSpot* entry, CursorValues& values, PngRead& read, char*, std::size_t) {
   for (std::uint16_t& word : values.maskWords) {
     word = 0x1234;
   }
@@ -41,7 +43,8 @@ bool readImage(const char*, std::uint32_t offset, std::uint32_t length, const Im
   values.hotSpot[1] = 6;
   read = imageNotes;
   read.hotSpotFound = imageHotSpot;
-  imageAsked = {offset, length, options};
+  imageAsked = {offset, length, options, entry != nullptr,
+                entry != nullptr ? *entry : EntryHotSpot{}};
   return true;
 }
 
@@ -198,6 +201,7 @@ TEST_F(VekartTest, MakeCropsAndTakesTheNearestColourWithNotes) {
   EXPECT_TRUE(imageAsked.options.nearest);
   EXPECT_EQ(imageAsked.offset, 0u);
   EXPECT_EQ(imageAsked.length, kToFileEnd);
+  EXPECT_FALSE(imageAsked.ofCursor);
   EXPECT_EQ(memfs::file("B.VEK"), cursorFile("4660", "5\r\n6\r\n"));
 
   memfs::reset();
@@ -219,7 +223,7 @@ TEST_F(VekartTest, MakesAndListsWindowsCursorsOfAnySize) {
   std::vector<std::string> small(16, std::string(16, '.'));
   small[0].replace(0, 2, "#O");
   const std::string file = windowsCursorFile(
-      {{large, 0, 0, 32}, {small, 1, 0, 1}, {large, 0, 0, 1, true, kImage}, {large, 0, 0, 24}});
+      {{large, 0, 0, 32}, {small, 1, 0, 1}, {large, 7, 9, 1, true, kImage}, {large, 0, 0, 24}});
   ASSERT_GT(file.size(), 16384u);
   memfs::addFile("BIG.CUR", file);
   std::string art = "hot 1 0\n";
@@ -234,6 +238,9 @@ TEST_F(VekartTest, MakesAndListsWindowsCursorsOfAnySize) {
   const std::size_t pngAt = file.find(kImage);
   EXPECT_EQ(imageAsked.offset, pngAt);
   EXPECT_EQ(imageAsked.length, kImage.size());
+  EXPECT_TRUE(imageAsked.ofCursor);
+  EXPECT_EQ(imageAsked.entry.x, 7);
+  EXPECT_EQ(imageAsked.entry.y, 9);
   EXPECT_EQ(memfs::errors(), "");
 
   const auto files = memfs::paths();
@@ -242,7 +249,7 @@ TEST_F(VekartTest, MakesAndListsWindowsCursorsOfAnySize) {
             "BIG.CUR:\r\n"
             "  image 1: 64 x 64, 32-bit, hot spot 0,0\r\n"
             "  image 2: 16 x 16, 1-bit, hot spot 1,0 (default)\r\n"
-            "  image 3: 64 x 64, PNG, hot spot 0,0\r\n"
+            "  image 3: 64 x 64, PNG, hot spot 7,9\r\n"
             "  image 4: 64 x 64, 24-bit, hot spot 0,0\r\n");
   EXPECT_EQ(memfs::paths(), files);
 

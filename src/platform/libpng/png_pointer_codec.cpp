@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "os/os.h"
+#include "platform/zlib/inflate_text.h"
 #include "pointer/decoded_image.h"
 #include "pointer/png_text.h"
 #include "pointer/pointer_pixels.h"
@@ -225,22 +226,6 @@ void countRow(png_structp png, png_row_infop, png_bytep) {
   }
 }
 
-// Inflates a compressed text, at most kHotSpotTextLimit bytes of it.
-std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned char* out) {
-  z_stream stream = {};
-  if (inflateInit(&stream) != Z_OK) {
-    return 0;
-  }
-  stream.next_in = const_cast<unsigned char*>(data);
-  stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = out;
-  stream.avail_out = kHotSpotTextLimit;
-  inflate(&stream, Z_FINISH);
-  const std::size_t length = kHotSpotTextLimit - stream.avail_out;
-  inflateEnd(&stream);
-  return length;
-}
-
 // The texts before the image data, which libpng hands over whole once it has
 // read their check value; a text whose check value is wrong is passed over.
 int takeText(png_structp png, png_unknown_chunkp chunk) {
@@ -341,8 +326,8 @@ const std::uint8_t* rowOf(const void*, std::uint16_t y) {
 }
 
 bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
-                 const ImageOptions& options, CursorValues& values, PngRead& read, char* text,
-                 std::size_t textSize) {
+                 const ImageOptions& options, const EntryHotSpot* entry, CursorValues& values,
+                 PngRead& read, char* text, std::size_t textSize) {
   Problem problem(text, textSize);
   const os::Handle file = os::openForReading(path);
   if (file == os::kNoHandle) {
@@ -366,7 +351,7 @@ bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
       Source source(file, size, problem);
       decoded = decode(source) && readDecodedImage({static_cast<std::uint16_t>(source.width),
                                                     static_cast<std::uint16_t>(source.height),
-                                                    rowOf, nullptr, source.hotSpot},
+                                                    rowOf, nullptr, source.hotSpot, entry},
                                                    options, values, read, problem);
     }
   }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "os/os.h"
+#include "platform/zlib/inflate_text.h"
 #include "pointer/decoded_image.h"
 #include "pointer/png_text.h"
 #include "pointer/pointer_pixels.h"
@@ -84,23 +85,6 @@ void putBigEndian(unsigned char* bytes, std::uint32_t value) {
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // The signature and the header chunk: its length, type, 13 bytes and CRC.
 constexpr std::size_t kHeaderEnd = sizeof kSignature + 8 + 13 + 4;
-
-// Inflates a compressed text, at most kHotSpotTextLimit bytes of it; a longer
-// one keeps its first bytes and, so cut, reads as no hot spot.
-std::size_t inflateText(const unsigned char* data, std::size_t size, unsigned char* out) {
-  z_stream stream = {};
-  if (inflateInit(&stream) != Z_OK) {
-    return 0;
-  }
-  stream.next_in = const_cast<unsigned char*>(data);
-  stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = out;
-  stream.avail_out = kHotSpotTextLimit;
-  inflate(&stream, Z_FINISH);
-  const std::size_t length = kHotSpotTextLimit - stream.avail_out;
-  inflateEnd(&stream);
-  return length;
-}
 
 // Whether the file bytes[0, size) begins as a PNG file: the signature, then
 // the header chunk.
@@ -295,7 +279,7 @@ const std::uint8_t* rowOf(const void* width, std::uint16_t y) {
 
 // Reads the pointer from the whole PNG file bytes[0, size).
 bool readFrom(const unsigned char* bytes, std::size_t size, const ImageOptions& options,
-              CursorValues& values, PngRead& read, Problem& problem) {
+              const EntryHotSpot* entry, CursorValues& values, PngRead& read, Problem& problem) {
   if (!isPng(bytes, size)) {
     return problem.set("%s", kDamaged);
   }
@@ -326,7 +310,7 @@ bool readFrom(const unsigned char* bytes, std::size_t size, const ImageOptions& 
     return false;
   }
   const auto side = static_cast<std::uint16_t>(width);
-  return readDecodedImage({side, static_cast<std::uint16_t>(height), rowOf, &side, hotSpot},
+  return readDecodedImage({side, static_cast<std::uint16_t>(height), rowOf, &side, hotSpot, entry},
                           options, values, read, problem);
 }
 
@@ -350,8 +334,8 @@ bool readUpTo(os::Handle handle, unsigned char* into, std::size_t size, std::siz
 }
 
 bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
-                 const ImageOptions& options, CursorValues& values, PngRead& read, char* text,
-                 std::size_t textSize) {
+                 const ImageOptions& options, const EntryHotSpot* entry, CursorValues& values,
+                 PngRead& read, char* text, std::size_t textSize) {
   Problem problem(text, textSize);
   const os::Handle handle = os::openForReading(path);
   if (handle == os::kNoHandle) {
@@ -380,7 +364,7 @@ bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
     return problem.set("the file is larger than %lu bytes, too large for a pointer",
                        kLargestPngFile);
   }
-  return readFrom(file, size, options, values, read, problem);
+  return readFrom(file, size, options, entry, values, read, problem);
 }
 
 // The last image encoded, in memory from malloc that grows as needed; it stays
