@@ -61,7 +61,7 @@ const CASES = [
   ['ONLY32.CUR', cursorFile([64, 32, 48].map((side, i) => ({ rows: drawn(side, i, 0, side === 32 ? ARROW : ['#']),
                                                              hotX: i, bits: 32 }))), ['--crop']],
   ['ENTRY.CUR', cursorFile([{ rows: drawn(16, 0, 0, ['#']), bits: 1 },
-                            { png: pngOf(drawn(32, 0, 0, ARROW), '1,2'), side: 32, hotX: 1, hotY: 2 }]),
+                            { png: pngOf(drawn(32, 0, 0, ARROW)), side: 32, hotX: 1, hotY: 2 }]),
    ['--crop', '--image', '2']],
   ['CANVAS.PNG', pngOf(drawn(32, 20, 18, ['#O~', 'O#.', '.O#']), '22,19'), []],
   ['SMOOTH.PNG', pngOf(drawn(32, 0, 0, ['#gl#', 'lOOg', '#OO#']), '1,1'), ['--nearest']],

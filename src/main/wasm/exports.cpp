@@ -14,7 +14,6 @@
 #include "filename/file_name_parts.h"
 #include "filename/short_name.h"
 #include "freestanding/copy_bytes.h"
-#include "freestanding/text_length.h"
 #include "os/os.h"
 #include "platform/wasm/file_store.h"
 #include "platform/wasm/page_file.h"
@@ -571,24 +570,21 @@ WORKBENCH_EXPORT(read_decoded_image)
 int readDecodedImageIn(std::uint32_t width, std::uint32_t height, std::int32_t hotSpotChunkSize) {
   Output output(LineEnd::kLf);
   HotSpotFound hotSpot;
-  if (decodingEntry) {
-    // The directory's hot spot, as the image's Hotspot text: in its pixels
-    // when it is read 1:1.
-    char* text = reinterpret_cast<char*>(hotSpot.text);
-    PrintedText(text, sizeof hotSpot.text)
-        .print("%lu,%lu", std::uint32_t{decodeRange.hotX}, std::uint32_t{decodeRange.hotY});
-    hotSpot.found = true;
-    hotSpot.length = textLength(text);
-  } else if (hotSpotChunkSize >= 0) {
+  if (hotSpotChunkSize >= 0) {
     constexpr unsigned char kTextChunk[] = {'t', 'E', 'X', 't'};
     takeHotSpotText(kTextChunk, dataBuffer, dataSize(static_cast<std::uint32_t>(hotSpotChunkSize)),
                     nullptr, hotSpot);
   }
+  const EntryHotSpot entry = {decodeRange.hotX, decodeRange.hotY};
   char text[kImageProblemSize];
   PngProblem problem(text, sizeof text);
   PngRead read = {};
-  const DecodedImage image = {static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
-                              decodedRow, nullptr, hotSpot};
+  const DecodedImage image = {static_cast<std::uint16_t>(width),
+                              static_cast<std::uint16_t>(height),
+                              decodedRow,
+                              nullptr,
+                              hotSpot,
+                              decodingEntry ? &entry : nullptr};
   if (!checkImageSize(width, height, problem) ||
       !readDecodedImage(image, imageOptions, cursorValues, read, problem)) {
     print(output.out(), ": %s", text);
