@@ -12,6 +12,13 @@ const utf8Encoder = new TextEncoder();
 
 // What read_pointer_file returns for a PNG image that the page is to decode.
 const DECODE_IMAGE = 2;
+// The flags of read_pointer_file: vekart make's --crop, --nearest and --var.
+const READ_CROP = 1;
+const READ_NEAREST = 2;
+const READ_VARIABLE = 4;
+
+// The lines of a text the core wrote, each the rest of a line after a file's name.
+const linesOf = (text) => text.split('\n').filter(Boolean);
 
 // Bytes of a text whose characters are all below 256 (the core's texts are
 // bytes); other characters become '?'.
@@ -27,6 +34,10 @@ export function bytesOfText(text) {
 export class Core {
   constructor(exports) {
     this.exports = exports;
+    // The page's side of the module's imports: the opened file's bytes and
+    // the decoded image's rows, the module asking for them as it reads.
+    this.opened = new Uint8Array(0);
+    this.image = null;
     this.pointerSide = exports.pointer_side();
     this.valueCount = exports.cursor_value_count();
     this.largestImageScale = exports.largest_image_scale();
@@ -40,8 +51,25 @@ export class Core {
   static load() {
     const base64 = document.getElementById('core-wasm').textContent.trim();
     const bytes = Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
-    return new Core(instance.exports);
+    let core = null;
+    const page = {
+      read_opened_file: (offset, to, count) => core.giveOpened(offset >>> 0, to >>> 0, count >>> 0),
+      image_row: (y, to) => core.giveImageRow(y >>> 0, to >>> 0),
+    };
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), { page });
+    core = new Core(instance.exports);
+    return core;
+  }
+
+  giveOpened(offset, to, count) {
+    const bytes = this.opened.subarray(offset, offset + count);
+    this.memory().set(bytes, to);
+    return bytes.length;
+  }
+
+  giveImageRow(y, to) {
+    const rowSize = this.image.width * 4;
+    this.memory().set(this.image.rgba.subarray(y * rowSize, (y + 1) * rowSize), to);
   }
 
   get fileCapacity() {
@@ -212,33 +240,55 @@ export class Core {
     return { pointer: this.loadedPointer() };
   }
 
-  // Reads an opened file of `size` bytes, whose first bytes are `head`, as
-  // vekart make reads it; a cursor file, told by its name, under vek2c's
-  // rules. Returns { decode: true } for a PNG image of a size a pointer has,
-  // which the page decodes and gives to readImage.
-  readFile(head, size, isCursorFile) {
-    const read = this.exports.read_pointer_file(this.putData(head), size, isCursorFile ? 1 : 0);
-    if (read === DECODE_IMAGE) return { decode: true };
-    // vek2c's reason for refusing a cursor file ends its line.
-    if (read !== 1) return { problem: this.message().trimEnd() };
-    return { pointer: this.loadedPointer() };
+  // Why the page does not take a file of `size` bytes into its memory to read
+  // it, after the file's name, or '' when it does.
+  sizeRefusal(size) {
+    return this.refusal(this.exports.check_file_size(size));
   }
 
-  // The pointer that an image's pixels { width, height, rgba } show, by the
-  // core's rules for a PNG image, a row at a time, its hot spot from the
-  // bytes of the image's Hotspot text, or 0,0 with a note when `hotSpotText`
-  // is null.
-  readImage({ width, height, rgba }, hotSpotText) {
-    const refused = () => ({ problem: this.message() });
-    if (this.exports.begin_image(width, height) !== 1) return refused();
-    const rowSize = width * 4;
-    for (let y = 0; y < height; y += 1) {
-      this.memory().set(rgba.subarray(y * rowSize, (y + 1) * rowSize), this.exports.data_buffer());
-      if (this.exports.add_image_row() !== 1) return refused();
+  // The longest name of a variable that `readFile` takes.
+  get variableCapacity() {
+    return this.exports.path_capacity() - 1;
+  }
+
+  // Reads an opened file's `bytes` as vekart make reads it with its --crop,
+  // --nearest, --image N (0 for none) and --var NAME ('' for none); a cursor
+  // file, told by its name, under vek2c's rules. Returns { pointer, notes }
+  // or { problem }, or { decode } with the bytes of a PNG image (or a
+  // cursor's PNG-compressed image) of a size a pointer has, which the page
+  // decodes and gives to readImage.
+  readFile(bytes, isCursorFile, { crop = false, nearest = false, image = 0, variable = '' } = {}) {
+    this.opened = bytes;
+    if (variable) this.setPath(variable);
+    const flags = (crop ? READ_CROP : 0) | (nearest ? READ_NEAREST : 0) | (variable ? READ_VARIABLE : 0);
+    const read = this.exports.read_pointer_file(bytes.length, isCursorFile ? 1 : 0, image, flags);
+    if (read === DECODE_IMAGE) {
+      const at = this.exports.decode_offset();
+      return { decode: bytes.subarray(at, at + this.exports.decode_length()) };
     }
-    const textSize = hotSpotText === null ? -1 : this.putData(hotSpotText);
-    if (this.exports.finish_image(textSize) !== 1) return refused();
-    return { pointer: this.loadedPointer(), note: this.message() };
+    // vek2c's reason for refusing a cursor file ends its line.
+    if (read !== 1) return { problem: this.message().trimEnd() };
+    return { pointer: this.loadedPointer(), notes: linesOf(this.message()) };
+  }
+
+  // The images of the opened file, when it is a Windows cursor or icon, each
+  // as vekart make --list prints it; [] when it is none.
+  cursorImages() {
+    if (this.exports.list_cursor_images() !== 1) return [];
+    return linesOf(this.output()).slice(1).map((line) => line.trim());
+  }
+
+  // The pointer that the decoded image { width, height, rgba } of the last
+  // file read shows, by the core's rules for a PNG image, its hot spot from
+  // `hotSpotChunk`, the data of its Hotspot tEXt chunk, or null when it has
+  // none: { pointer, notes } or { problem }.
+  readImage(image, hotSpotChunk) {
+    const chunkSize = hotSpotChunk === null ? -1 : this.putData(hotSpotChunk);
+    this.image = image;
+    const read = this.exports.read_decoded_image(image.width, image.height, chunkSize);
+    this.image = null;
+    if (read !== 1) return { problem: this.message() };
+    return { pointer: this.loadedPointer(), notes: linesOf(this.message()) };
   }
 
   // Why a PNG image that the browser cannot decode is refused.

@@ -51,9 +51,9 @@ function withTextChunk(png, keyword, text) {
   return result;
 }
 
-// The bytes of the text of the first tEXt chunk of `keyword`, or null; the
-// search ends at a chunk that runs past the file. It copies nothing, so that
-// a file of a great many chunks costs little time.
+// The data of the first tEXt chunk of `keyword`, the keyword and its text, or
+// null; the search ends at a chunk that runs past the file. It copies
+// nothing, so that a file of a great many chunks costs little time.
 export function readTextChunk(png, keyword) {
   const view = new DataView(png.buffer, png.byteOffset, png.byteLength);
   const prefix = bytesOfText(`${keyword}\0`);
@@ -63,7 +63,7 @@ export function readTextChunk(png, keyword) {
     const end = data + view.getUint32(at);
     if (end + 4 > png.length) break;
     if (view.getUint32(at + 4) === textType && end - data >= prefix.length && holdsAt(png, data, prefix)) {
-      return png.subarray(data + prefix.length, end);
+      return png.subarray(data, end);
     }
     at = end + 4;
   }

@@ -266,19 +266,32 @@ class Workbench {
   // ---- opening ----
 
   // Only the file opened last is shown: opening another one aborts the open
-  // in progress, however far its reading or decoding has got.
-  async open(file) {
+  // in progress, however far its reading or decoding has got. `image` is the
+  // image of a Windows cursor or icon to read, 0 for the one vekart make
+  // chooses; the file is kept, to be read again with other options.
+  async open(file, image = 0) {
     this.opening?.abort();
     const opening = new AbortController();
     this.opening = opening;
+    const tooLarge = this.core.sizeRefusal(file.size);
+    if (tooLarge) {
+      this.say(`${file.name}${tooLarge}`);
+      return;
+    }
     let result;
+    let bytes;
     try {
-      result = await this.read(file, opening.signal);
+      bytes = await bytesOf(file);
+      opening.signal.throwIfAborted();
+      result = await this.read(file.name, bytes, image, opening.signal);
       opening.signal.throwIfAborted();
     } catch (error) {
       if (opening.signal.aborted) return;
       throw error;
     }
+    // Kept in memory, so that reading it again needs no file that may have gone.
+    this.lastOpened = { file: new File([bytes], file.name), image };
+    this.showImages(result.images, image);
     if (result.error) {
       this.say(result.error);
       return;
@@ -289,6 +302,22 @@ class Workbench {
     this.say([result.note, refusal].filter(Boolean).join(' '));
     this.change(result.pointer, refusal ? this.name : upperAscii(stem));
     $('#opened').textContent = `Opened: ${file.name}`;
+  }
+
+  // Reads the file opened last again, with the options as they are now and
+  // `image` of it.
+  async openAgain(image = this.lastOpened?.image) {
+    if (this.lastOpened) await this.open(this.lastOpened.file, image);
+  }
+
+  // The images of the cursor or icon opened last, as the core lists them, the
+  // one read chosen; hidden for a file of another kind.
+  showImages(images, image) {
+    const list = $('#image');
+    list.replaceChildren(...images.map((text, i) => new Option(text, String(i + 1))));
+    const chosen = image || images.findIndex((text) => text.endsWith('(default)')) + 1;
+    if (chosen > 0) list.value = String(chosen);
+    $('#image-field').hidden = images.length === 0;
   }
 
   // The examples are cursor files held by the page, each opened as a file of
@@ -304,29 +333,36 @@ class Workbench {
   // A first visit begins with an example, as if it had been there.
   openFirstExample() {
     const bytes = this.exampleBytes(FIRST_EXAMPLE);
-    this.pointer = this.core.readFile(bytes, bytes.length, true).pointer;
+    this.pointer = this.core.readFile(bytes, true).pointer;
     this.name = FIRST_EXAMPLE;
     $('#name').value = FIRST_EXAMPLE;
     $('#opened').textContent = `Opened: ${FIRST_EXAMPLE}.VEK`;
   }
 
-  // Reads an opened file: { pointer, note } or { error }, each text naming
-  // the file. A cursor file is told by its extension, as vek2c finds it;
-  // every other kind by its first bytes, which are all the core takes. Only a
-  // PNG image is ever larger, and the core has checked its header's size
-  // before it is read whole and decoded.
-  async read(file, signal) {
-    const head = await bytesOf(file.slice(0, this.core.fileCapacity));
-    const read = this.core.readFile(head, file.size, extensionOf(file.name) === 'VEK');
-    const result = read.decode ? await this.readPng(file, head, signal) : read;
-    const named = (text) => text && `${file.name}${text}`;
-    return result.problem ? { error: named(result.problem) } : { pointer: result.pointer, note: named(result.note) };
+  // How vekart make would be asked to read a file: the check boxes and the
+  // variable beside the file chooser.
+  readingOptions() {
+    return { crop: $('#crop').checked, nearest: $('#nearest').checked, variable: $('#var').value.trim() };
   }
 
-  async readPng(file, head, signal) {
-    const bytes = file.size > head.length ? await bytesOf(file) : head;
-    signal.throwIfAborted();
+  // Reads the `bytes` of the file `name`, image `image` of a cursor or icon:
+  // { pointer, note, images } or { error, images }, each text naming the
+  // file, `images` the list of a cursor's or icon's images. A cursor file is
+  // told by its extension, as vek2c finds it; every other kind by its bytes,
+  // which the core reads as it needs them. The core checks a PNG image's
+  // header before the page decodes it.
+  async read(name, bytes, image, signal) {
+    const named = (text) => `${name}${text}`;
+    const read = this.core.readFile(bytes, extensionOf(name) === 'VEK', { ...this.readingOptions(), image });
+    const images = this.core.cursorImages();
+    const result = read.decode ? await this.readPng(read.decode, signal) : read;
+    if (result.problem) return { error: named(result.problem), images };
+    return { pointer: result.pointer, note: result.notes.map(named).join(' '), images };
+  }
+
+  async readPng(bytes, signal) {
     const image = await decodePng(bytes);
+    signal.throwIfAborted();
     if (!image) return this.core.undecodableImage();
     return this.core.readImage(image, readTextChunk(bytes, this.core.hotSpotKeyword));
   }
@@ -438,6 +474,11 @@ class Workbench {
     $('#name').addEventListener('input', () => this.nameTyped());
     $('#art').addEventListener('input', () => this.artTyped());
     $('#art').addEventListener('blur', () => this.showArt());
+    for (const option of ['#crop', '#nearest', '#var']) {
+      $(option).addEventListener('change', () => this.openAgain());
+    }
+    $('#var').maxLength = this.core.variableCapacity;
+    $('#image').addEventListener('change', () => this.openAgain(Number($('#image').value)));
     $('#open').addEventListener('change', async (event) => {
       const [file] = event.target.files;
       if (file) await this.open(file);

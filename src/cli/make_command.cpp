@@ -9,6 +9,7 @@
 #include "freestanding/copy_bytes.h"
 #include "os/os.h"
 #include "pointer/cursor_file_writer.h"
+#include "pointer/image_notes.h"
 #include "pointer/image_pointer_reader.h"
 #include "pointer/png_codec.h"
 #include "pointer/pointer_file_kind.h"
@@ -62,20 +63,6 @@ bool useCursorFile(const char* input, CursorFileUse use, void* context, TextWrit
   return false;
 }
 
-// The notes on an image read 1:1, when there is something to note: the pixels
-// the window cut, and those that the nearest colour took.
-void noteImageReading(const char* input, std::uint32_t cut, std::uint32_t nearest,
-                      TextWriter& errors) {
-  if (cut != 0) {
-    print(errors, "%s: %lu %s outside the 16 x 16 box %s cut.\n", input, cut,
-          cut == 1 ? "pixel" : "pixels", cut == 1 ? "was" : "were");
-  }
-  if (nearest != 0) {
-    print(errors, "%s: %lu %s of other colours %s taken as black or white (--nearest).\n", input,
-          nearest, nearest == 1 ? "pixel" : "pixels", nearest == 1 ? "was" : "were");
-  }
-}
-
 // A reading of a Windows cursor's pointer.
 struct CursorRead {
   const CursorImageRequest& request;
@@ -98,7 +85,7 @@ bool readCursorPointer(const char* input, const MakeOptions& options, const PngC
   if (!useCursorFile(input, use, &read, errors)) {
     return false;
   }
-  noteImageReading(input, read.notes.cut, read.notes.nearest, errors);
+  printImageNotes(errors, input, read.notes.cut, read.notes.nearest);
   return true;
 }
 
@@ -148,7 +135,7 @@ bool readPngPointer(const char* input, const MakeOptions& options, const PngCode
   if (!read.hotSpotFound && !options.hotSpotGiven) {
     print(errors, "%s: %s\n", input, kNoHotSpotTextNote);
   }
-  noteImageReading(input, read.cutPixels, read.nearestPixels, errors);
+  printImageNotes(errors, input, read.cutPixels, read.nearestPixels);
   return true;
 }
 

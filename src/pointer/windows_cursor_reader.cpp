@@ -350,6 +350,18 @@ bool readWindowsCursor(SeekableReader& file, const CursorImageRequest& request,
                    : readBitmap(file, image, request, values, notes, text);
 }
 
+bool findWindowsCursorPng(SeekableReader& file, std::uint16_t number, CursorPngRange& range,
+                          char (&problem)[kImageProblemSize]) {
+  PrintedText text(problem, sizeof problem);
+  Directory directory;
+  ImageEntry image;
+  if (!readDirectory(file, directory, text) || !findImage(file, directory, number, image, text)) {
+    return false;
+  }
+  range = {image.png, image.offset, image.length, image.hotX, image.hotY};
+  return true;
+}
+
 bool listWindowsCursorImages(SeekableReader& file, const char* name, TextWriter& out,
                              char (&problem)[kImageProblemSize]) {
   PrintedText text(problem, sizeof problem);

@@ -51,6 +51,22 @@ bool readWindowsCursor(SeekableReader& file, const CursorImageRequest& request,
                        CursorValues& values, CursorImageNotes& notes,
                        char (&problem)[kImageProblemSize]);
 
+// Where the image that `number` asks for (0: the one chosen as above) lies
+// when it is PNG-compressed, for a host whose codec reads no file: it decodes
+// those bytes itself, with the hot spot of the image's directory entry.
+struct CursorPngRange {
+  bool png;  // false for an image of another kind, read by readWindowsCursor
+  std::uint32_t offset;
+  std::uint32_t length;
+  std::uint16_t hotX;
+  std::uint16_t hotY;
+};
+
+// Finds the range of that image. Returns false as readWindowsCursor does
+// when the directory is damaged or names no such image.
+bool findWindowsCursorPng(SeekableReader& file, std::uint16_t number, CursorPngRange& range,
+                          char (&problem)[kImageProblemSize]);
+
 // Prints on `out` a line with `name`, then a line for each image of the
 // cursor or icon `file`: its number, size, bits per pixel or PNG and hot spot,
 // and which is read without a choice. Returns false as readWindowsCursor

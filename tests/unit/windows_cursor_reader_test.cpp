@@ -226,6 +226,29 @@ TEST(WindowsCursorReader, NamesAnotherImageWhereTheHostCannotReadOne) {
   EXPECT_TRUE(readFile(file, request(2)).read);
 }
 
+// A host whose codec reads no file is told where the PNG-compressed image
+// lies and the hot spot of its entry; of another image, that it is none.
+TEST(WindowsCursorReader, TellsWhereAPngCompressedImageLies) {
+  const std::string png = "\x89PNG\r\n\x1a\n" + std::string(40, '\0');
+  const std::string file =
+      windowsCursorFile({{canvas(16), 0, 0, 1}, {canvas(32), 7, 9, 1, true, png}});
+  SeekableReader in(reinterpret_cast<const unsigned char*>(file.data()),
+                    static_cast<std::uint32_t>(file.size()));
+  char problem[kImageProblemSize] = "";
+  CursorPngRange range = {};
+  ASSERT_TRUE(findWindowsCursorPng(in, 2, range, problem)) << problem;
+  EXPECT_TRUE(range.png);
+  EXPECT_EQ(range.offset, file.size() - png.size());
+  EXPECT_EQ(range.length, png.size());
+  EXPECT_EQ(range.hotX, 7);
+  EXPECT_EQ(range.hotY, 9);
+  // The choice without one is the 1-bit image.
+  ASSERT_TRUE(findWindowsCursorPng(in, 0, range, problem)) << problem;
+  EXPECT_FALSE(range.png);
+  EXPECT_FALSE(findWindowsCursorPng(in, 3, range, problem));
+  EXPECT_STREQ(problem, "there is no image 3; the file holds 2");
+}
+
 void put32(std::string& file, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) {
     file[at + i] = static_cast<char>(value >> (8 * i));

@@ -120,9 +120,9 @@ test('a cursor file vek2c would not convert shows its reason and changes nothing
     ['EMPTY.VEK', '', 'EMPTY.VEK: value 1 of 34 is missing or not a number.'],
     ['WORD.VEK', '1 2 three', 'WORD.VEK: value 3 of 34 is missing or not a number.'],
     ['HUGE.VEK', `${'0 '.repeat(34)}${' '.repeat(16384)}`,
-     'HUGE.VEK is too large: the workbench opens files of up to 16384 bytes.'],
+     'HUGE.VEK: the file is larger than 16384 bytes, too large for a pointer.'],
     ['HUGE.C', `/* ${'x'.repeat(16384)} */`,
-     'HUGE.C is too large: the workbench opens files of up to 16384 bytes.'],
+     'HUGE.C: the file is larger than 16384 bytes, too large for a pointer.'],
   ];
   for (const [name, text, reason] of cases) {
     await openText(page, name, text);

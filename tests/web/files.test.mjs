@@ -110,11 +110,13 @@ test('a PNG without a Hotspot chunk opens with 0,0 and a note; a PNG of other co
   writeFileSync(red, Buffer.from(await pngOf("context.fillStyle = '#f00'; context.fillRect(4, 6, 1, 1);")));
   await openFile(page, red);
   assert.equal(await message(page), 'RED.PNG: pixel (4, 6) has the colour #ff0000, none of black, white, magenta (#ff00ff) or transparent');
+  assert.equal(await art(page), before);
+  // Not of 2 x 2 blocks: read 1:1, as drawn on a larger canvas.
   const torn = join(scratch, 'TORN.PNG');
   writeFileSync(torn, Buffer.from(await pngOf("context.fillStyle = '#000'; context.fillRect(4, 6, 1, 1);")));
   await openFile(page, torn);
-  assert.equal(await message(page), 'TORN.PNG: pixel (5, 6) differs from the rest of its 2 x 2 block');
-  assert.equal(await art(page), before);
+  assert.equal(await message(page), 'TORN.PNG: no Hotspot text; the hot spot is 0,0.');
+  assert.equal((await art(page)).split('\n')[7], '....#...........');
   await closeWorkbench(page);
 });
 

@@ -7,11 +7,12 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
+import { sixImageArrow } from './pointer_fixtures.mjs';
 import { cellOf, closeWorkbench, examples, nextFrame, openFile, openWorkbench } from './workbench_page.mjs';
 
 const HOOKS = ['#open', '#name', '#message', '#source', '#save-vek', '#save-c', '#save-art',
                '#save-png', '#save-cur', '#scale', '#art', '#grid', '#undo', '#redo', '#examples', '#zoom',
-               '#tool-fill', '#help'];
+               '#tool-fill', '#help', '#crop', '#nearest', '#var'];
 const VIEWPORTS = [{ width: 1280, height: 800 }, { width: 390, height: 844 }];
 const axeSource = createRequire(import.meta.url)('axe-core').source;
 
@@ -62,7 +63,7 @@ for (const viewport of VIEWPORTS) {
     await closeWorkbench(page);
   });
 
-  test(`at ${viewport.width}x${viewport.height} the page passes the WCAG 2.1 AA check, the list of keys open too`, async () => {
+  test(`at ${viewport.width}x${viewport.height} the page passes the WCAG 2.1 AA check, the list of keys open too, and a cursor's images`, async () => {
     const page = await openWorkbench({ viewport, firstVisit: true });
     const check = () => page.evaluate(async (source) => {
       if (!window.axe) (0, eval)(source);
@@ -73,6 +74,11 @@ for (const viewport of VIEWPORTS) {
     }, axeSource);
     assert.deepEqual(await check(), []);
     await page.click('#help');
+    assert.deepEqual(await check(), []);
+    // A cursor's list of images shown too.
+    await page.keyboard.press('Escape');
+    await page.setInputFiles('#open', { name: 'ARROW.CUR', mimeType: 'image/x-icon', buffer: sixImageArrow() });
+    await page.waitForSelector('#image', { state: 'visible' });
     assert.deepEqual(await check(), []);
     await page.context().close();
   });

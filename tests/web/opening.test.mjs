@@ -6,20 +6,12 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { crc32, deflateSync } from 'node:zlib';
+import { deflateSync } from 'node:zlib';
+import { pngChunk } from './pointer_fixtures.mjs';
 import { art, closeWorkbench, examples, message, openFile, openText, openWorkbench } from './workbench_page.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'workbench-opening-'));
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-
-function chunk(type, data) {
-  const typed = Buffer.concat([Buffer.from(type, 'latin1'), data]);
-  const length = Buffer.alloc(4);
-  length.writeUInt32BE(data.length);
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(typed));
-  return Buffer.concat([length, typed, crc]);
-}
 
 // A PNG image of width x height pixels of one bit each, black but for the
 // first `white` pixels of the top row, with the chunks `after` after its
@@ -33,8 +25,8 @@ function greyPng(width, height, { white = 0, after = [] } = {}) {
   const top = Buffer.from(row);
   for (let x = 0; x < white; x += 1) top[1 + (x >> 3)] |= 0x80 >> (x & 7);
   const pixels = deflateSync(Buffer.concat([top, ...Array(height - 1).fill(row)]));
-  return Buffer.concat([SIGNATURE, chunk('IHDR', header), chunk('IDAT', pixels), ...after,
-                        chunk('IEND', Buffer.alloc(0))]);
+  return Buffer.concat([SIGNATURE, pngChunk('IHDR', header), pngChunk('IDAT', pixels), ...after,
+                        pngChunk('IEND', Buffer.alloc(0))]);
 }
 
 // Counts the page's image decodes in window.decodes. With window.holdNextDecode
@@ -59,12 +51,12 @@ test('an image no pointer has is refused from its header, before any decode', as
   await openFile(page, join(examples, 'ARROW.VEK'));
   const before = await art(page);
   await watchDecodes(page);
-  const sizeRule = 'it must be 16 x 16, or that scaled up by a whole factor to at most 1024 x 1024';
+  const sizeRule = "a pointer's image is at most 1024 x 1024";
   for (const [name, bytes, reason] of [
     ['BIG.PNG', greyPng(16384, 16384), `the image is 16384 x 16384 pixels; ${sizeRule}`],
     ['OVER.PNG', greyPng(1040, 1040), `the image is 1040 x 1040 pixels; ${sizeRule}`],
-    ['WIDE.PNG', greyPng(32, 48), `the image is 32 x 48 pixels; ${sizeRule}`],
-    ['HEADLESS.PNG', Buffer.concat([SIGNATURE, chunk('IEND', Buffer.alloc(0))]),
+    ['WIDE.PNG', greyPng(1025, 16), `the image is 1025 x 16 pixels; ${sizeRule}`],
+    ['HEADLESS.PNG', Buffer.concat([SIGNATURE, pngChunk('IEND', Buffer.alloc(0))]),
      'the browser cannot decode this PNG image.'],
   ]) {
     const path = join(scratch, name);
@@ -78,7 +70,7 @@ test('an image no pointer has is refused from its header, before any decode', as
   // The largest image a pointer has is decoded and opens, its hot spot from
   // a chunk well past the first bytes.
   const largest = join(scratch, 'LARGEST.PNG');
-  const text = (keyword, value) => chunk('tEXt', Buffer.from(`${keyword}\0${value}`, 'latin1'));
+  const text = (keyword, value) => pngChunk('tEXt', Buffer.from(`${keyword}\0${value}`, 'latin1'));
   writeFileSync(largest, greyPng(1024, 1024, { after: [text('Comment', 'x'.repeat(20000)), text('Hotspot', '3,-2')] }));
   await openFile(page, largest);
   assert.equal(await message(page), '');
@@ -96,7 +88,7 @@ test('a file larger than any pointer file is refused from its size, unread', asy
   writeFileSync(path, greyPng(16, 16));
   truncateSync(path, 8 * 1024 ** 3);
   await openFile(page, path);
-  assert.equal(await message(page), 'HUGE.PNG is too large for any pointer: the workbench opens PNG images of up to 16777216 bytes and other files of up to 16384 bytes.');
+  assert.equal(await message(page), 'HUGE.PNG is too large for any pointer: the workbench opens files of up to 16777216 bytes.');
   assert.equal(await art(page), before);
   await closeWorkbench(page);
 });

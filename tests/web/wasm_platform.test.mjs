@@ -12,7 +12,9 @@ function runInModule(page, steps) {
   return page.evaluate(async (steps) => {
     const base64 = document.getElementById('core-wasm').textContent.trim();
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const { instance: { exports: core } } = await WebAssembly.instantiate(bytes, {});
+    // The page's imports unused: no file is opened, no image decoded.
+    const page = { read_opened_file: () => 0, image_row: () => {} };
+    const { instance: { exports: core } } = await WebAssembly.instantiate(bytes, { page });
     const memory = () => new Uint8Array(core.memory.buffer);
     const text = (at, size) => String.fromCharCode(...memory().subarray(at, at + size));
     const setPath = (path) => memory().set([...path, '\0'].map((c) => c.charCodeAt(0)), core.path_buffer());

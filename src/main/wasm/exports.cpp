@@ -1,10 +1,12 @@
 // The functions the workbench page calls. The page writes a name into the path
 // buffer and bytes into the data buffer, calls, and reads results back: the 34
 // values from cursor_values, texts from standard output through take_output.
-// Every file is one of the module's file store. Every rule and every limit that
-// the page shows is the module's: what the page says of a file it opened
-// follows the file's name, which only the page holds, so those texts begin
-// after it (": ..." or " is too large...").
+// Every file is one of the module's file store, but for the one the page
+// opened, whose bytes the module asks the page for as it reads (page_file.h),
+// as it asks for the rows of an image that the page decoded. Every rule and
+// every limit that the page shows is the module's: what the page says of a
+// file it opened follows the file's name, which only the page holds, so those
+// texts begin after it (": ..." or " is too large...").
 #include <cstdint>
 
 #include "config/line_end.h"
@@ -14,31 +16,40 @@
 #include "freestanding/copy_bytes.h"
 #include "os/os.h"
 #include "platform/wasm/file_store.h"
+#include "platform/wasm/page_file.h"
 #include "pointer/art_reader.h"
 #include "pointer/art_writer.h"
 #include "pointer/cursor_file_reader.h"
 #include "pointer/cursor_file_writer.h"
+#include "pointer/decoded_image.h"
 #include "pointer/hot_spot_text.h"
-#include "pointer/image_pointer_reader.h"
+#include "pointer/image_notes.h"
 #include "pointer/png_codec.h"
+#include "pointer/png_text.h"
 #include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_file_reader.h"
 #include "pointer/pointer_pixels.h"
+#include "pointer/pointer_source_reader.h"
 #include "pointer/read_result.h"
 #include "pointer/windows_cursor_reader.h"
 #include "pointer/windows_cursor_writer.h"
 #include "textio/format.h"
 #include "textio/seekable_reader.h"
 #include "textio/text_writer.h"
+#include "textio/whole_file_reader.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+// The page's: copies row y of the image it decoded, `width` RGBA pixels, into
+// `rgba`.
+extern "C" __attribute__((import_module("page"), import_name("image_row"))) void pageImageRow(
+    std::uint32_t y, unsigned char* rgba);
 
 namespace {
 
 PathBuffer pathBuffer;
 unsigned char dataBuffer[filestore::kFileCapacity];
 CursorValues cursorValues;
-ImagePointerReader imageReader(cursorValues);
 
 // The name under which an opened cursor file is read from the file store.
 constexpr char kOpenedCursorFile[] = "OPENED.VEK";
@@ -83,22 +94,11 @@ std::int16_t inHotSpotRange(std::int16_t value) {
 
 // ---- what the page says of an opened file ----
 
+// Of a cursor file or a text, which the data buffer holds whole, as vekart
+// make says it of its own first bytes.
 void printTooLarge(TextWriter& out) {
-  print(out, " is too large: the workbench opens files of up to %lu bytes.",
+  print(out, ": the file is larger than %lu bytes, too large for a pointer.",
         std::uint32_t{sizeof dataBuffer});
-}
-
-void printImageProblem(TextWriter& out) {
-  print(out, ": %s", imageReader.problem());
-}
-
-// What a step of the image reader returns: 1 when it went well, else 0 with
-// the problem.
-int imageStep(TextWriter& out, bool done) {
-  if (!done) {
-    printImageProblem(out);
-  }
-  return done ? 1 : 0;
 }
 
 void printUndecodable(TextWriter& out) {
@@ -125,43 +125,102 @@ bool readOpenedCursorFile(TextWriter& out, std::uint32_t size) {
   return true;
 }
 
-// What read_pointer_file returns besides 0 (refused) and 1 (read).
+// What read_pointer_file returns besides 0 (refused) and 1 (read): the page
+// decodes the PNG image at decode_offset, decode_length bytes long, and hands
+// its pixels to read_decoded_image.
 constexpr int kDecodeImage = 2;
 
-// Reads the Windows cursor or icon in data[0, size), its image chosen as
-// vekart make chooses it without options.
-bool readCursorInMemory(TextWriter& out, std::uint32_t size) {
-  SeekableReader file(dataBuffer, size);
-  CursorImageNotes notes;
-  char problem[kImageProblemSize];
-  if (!readWindowsCursor(file, {0, {false, false}, nullptr, nullptr}, cursorValues, notes,
-                         problem)) {
-    print(out, ": %s", problem);
-    return false;
+// The PNG image the page decodes, and how it is read: the options of the
+// opening, and of a Windows cursor's entry, the entry's hot spot.
+ImageOptions imageOptions = {false, false};
+CursorPngRange decodeRange = {};
+bool decodingEntry = false;
+
+// The buffer through which a Windows cursor or icon is read.
+constexpr std::uint16_t kSeekBufferSize = 512;
+
+// The pointer of the C source that the page opened: from the data buffer when
+// it holds the whole file, else as the file streams. A text larger than any
+// art is read so too, as only a source can be that large; unless its first
+// bytes named MouPtrT (`named`), one without an initialiser is too large.
+int readOpenedSource(TextWriter& out, std::uint32_t size, bool whole, bool named,
+                     const char* variable) {
+  PointerSourceReader reader(variable, cursorValues);
+  if (whole) {
+    reader.take(dataBuffer, size);
+  } else {
+    const TakeBytes take = [](const unsigned char* bytes, std::uint16_t count, void* context) {
+      return static_cast<PointerSourceReader*>(context)->take(bytes, count);
+    };
+    readWholeFile(kPageFilePath, take, &reader);
   }
-  return true;
+  const InitialiserResult& result = reader.finish();
+  if (hasNoProblem(result)) {
+    return 1;
+  }
+  if (!named && result.problem == InitialiserProblem::kMissing) {
+    printTooLarge(out);
+  } else {
+    print(out, ": ");
+    printInitialiserProblem(out, result);
+  }
+  return 0;
 }
 
-// Reads the opened file of `fileSize` bytes, the first `size` of which are in
-// the data buffer, as read_pointer_file does.
-int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool isCursorFile) {
+// The pointer of the Windows cursor or icon that the page opened, read from
+// the page image by image; a PNG-compressed one the page decodes.
+int readOpenedCursor(TextWriter& out, const CursorImageRequest& request) {
+  unsigned char buffer[kSeekBufferSize];
+  const os::Handle handle = os::openForReading(kPageFilePath);
+  SeekableReader file(handle, buffer, kSeekBufferSize);
+  char problem[kImageProblemSize];
+  CursorImageNotes notes;
+  int read = 0;
+  if (!findWindowsCursorPng(file, request.image, decodeRange, problem)) {
+    print(out, ": %s", problem);
+  } else if (decodeRange.png) {
+    decodingEntry = true;
+    read = kDecodeImage;
+  } else if (readWindowsCursor(file, request, cursorValues, notes, problem)) {
+    printImageNotes(out, "", notes.cut, notes.nearest);
+    read = 1;
+  } else {
+    print(out, ": %s", problem);
+  }
+  os::closeFile(handle);
+  return read;
+}
+
+// Reads the file that the page opened, of `fileSize` bytes, as vekart make
+// reads it with the options of `request`, `variable` its --var or nullptr.
+int readOpenedFile(TextWriter& out, std::uint32_t fileSize, bool isCursorFile,
+                   const CursorImageRequest& request, const char* variable) {
+  const std::uint32_t size = readPageFile(0, dataBuffer, sizeof dataBuffer);
   const bool whole = fileSize <= size;
-  if (isCursorFile && !whole) {
-    printTooLarge(out);
-    return 0;
-  }
-  if (fileSize > kLargestPngFile) {
-    print(out,
-          " is too large for any pointer: the workbench opens PNG images of up to %lu bytes and "
-          "other files of up to %lu bytes.",
-          kLargestPngFile, std::uint32_t{sizeof dataBuffer});
-    return 0;
-  }
   if (isCursorFile) {
+    if (!whole) {
+      printTooLarge(out);
+      return 0;
+    }
     return readOpenedCursorFile(out, size) ? 1 : 0;
   }
+  const PointerFileKind kind = recognisePointerFile(dataBuffer, size);
+  if (kind == PointerFileKind::kPointerSource || (kind == PointerFileKind::kArt && !whole)) {
+    return readOpenedSource(out, size, whole, kind == PointerFileKind::kPointerSource, variable);
+  }
+  if (variable != nullptr) {
+    print(out, ": --var picks an initialiser of a C source; the file is none.");
+    return 0;
+  }
   char problem[kPointerFileProblemSize];
-  switch (readPointerFile(dataBuffer, size, whole, cursorValues, problem)) {
+  const PointerFileRead read = readPointerFile(dataBuffer, size, whole, cursorValues, problem);
+  if (request.image != 0 && read != PointerFileRead::kWindowsCursor) {
+    print(out, ": --image is for Windows cursors and icons.");
+    return 0;
+  }
+  imageOptions = request.options;
+  decodingEntry = false;
+  switch (read) {
     case PointerFileRead::kRead:
       return 1;
     case PointerFileRead::kRefused:
@@ -171,11 +230,7 @@ int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool is
       printTooLarge(out);
       return 0;
     case PointerFileRead::kWindowsCursor:
-      if (!whole) {
-        printTooLarge(out);
-        return 0;
-      }
-      return readCursorInMemory(out, size) ? 1 : 0;
+      return readOpenedCursor(out, request);
     case PointerFileRead::kPngImage:
       break;
   }
@@ -187,11 +242,20 @@ int readOpenedFile(TextWriter& out, std::uint32_t size, double fileSize, bool is
     printUndecodable(out);
     return 0;
   }
-  if (!imageReader.begin(width, height)) {
-    printImageProblem(out);
+  PngProblem sizeProblem(problem, sizeof problem);
+  if (!checkImageSize(width, height, sizeProblem)) {
+    print(out, ": %s", problem);
     return 0;
   }
+  decodeRange = {true, 0, fileSize, 0, 0};
   return kDecodeImage;
+}
+
+// Row y of the image that the page decoded, in the data buffer.
+const std::uint8_t* decodedRow(const void*, std::uint16_t y) {
+  static_assert(sizeof dataBuffer >= kLargestImageSide * sizeof(Rgba), "a row fits the buffer");
+  pageImageRow(y, dataBuffer);
+  return dataBuffer;
 }
 
 // ---- names ----
@@ -445,55 +509,106 @@ WORKBENCH_EXPORT(read_art) int readArtIn(std::uint32_t size) {
   return 0;
 }
 
-// Reads an opened file of `fileSize` bytes (a browser's file may be larger
-// than 32 bits count), the first `size` of which are in the data buffer, as
-// vekart make reads it; `isCursorFile` when the name tells a cursor file,
-// read under vek2c's rules. Returns 1 when the pointer is in cursor_values,
-// 0 when the file is refused, with why on standard output, and 2 when it is
-// a PNG image whose header gives a size a pointer has: the page decodes it
-// and hands its pixels to begin_image, add_image_row and finish_image.
-WORKBENCH_EXPORT(read_pointer_file)
-int readPointerFileIn(std::uint32_t size, double fileSize, std::uint32_t isCursorFile) {
+// Returns 1 when the page may take a file of `fileSize` bytes (a browser's
+// file may be larger than 32 bits count) into its memory, to be read, else 0
+// with why not on standard output: the largest file of any pointer is a PNG
+// image's.
+WORKBENCH_EXPORT(check_file_size) int checkFileSize(double fileSize) {
   Output output(LineEnd::kLf);
-  return readOpenedFile(output.out(), dataSize(size), fileSize, isCursorFile != 0);
-}
-
-// An image's pixels become the pointer in cursor_values under vekart make's
-// rules for a PNG image: begin_image with the image's size, add_image_row for
-// each row from the top, its RGBA bytes in the data buffer, then
-// finish_image. Each returns 1 while the image is a pointer, else 0 with what
-// is wrong on standard output.
-
-WORKBENCH_EXPORT(begin_image) int beginImage(std::uint32_t width, std::uint32_t height) {
-  Output output(LineEnd::kLf);
-  return imageStep(output.out(), imageReader.begin(width, height));
-}
-
-WORKBENCH_EXPORT(add_image_row) int addImageRow() {
-  static_assert(sizeof dataBuffer >= kLargestImageSide * sizeof(Rgba), "a row fits the buffer");
-  Output output(LineEnd::kLf);
-  return imageStep(output.out(), imageReader.addRow(dataBuffer));
-}
-
-// Takes the hot spot from the image's Hotspot text, in the first
-// `hotSpotTextSize` bytes of the data buffer, or is 0,0 with a note on
-// standard output when `hotSpotTextSize` is -1, as the image has none.
-WORKBENCH_EXPORT(finish_image) int finishImage(std::int32_t hotSpotTextSize) {
-  Output output(LineEnd::kLf);
-  if (imageStep(output.out(), imageReader.finish()) == 0) {
-    return 0;
-  }
-  if (hotSpotTextSize < 0) {
-    print(output.out(), ": %s", kNoHotSpotTextNote);
+  if (fileSize <= kLargestPngFile) {
     return 1;
   }
-  const auto size = static_cast<std::uint32_t>(hotSpotTextSize);
-  if (readHotSpotPair(dataBuffer, dataSize(size), cursorValues.hotSpot) != HotSpotText::kRead) {
-    print(output.out(), ": ");
-    print(output.out(), kHotSpotTextRule, kHotSpotMin, kHotSpotMax);
+  print(output.out(),
+        " is too large for any pointer: the workbench opens files of up to %lu bytes.",
+        kLargestPngFile);
+  return 0;
+}
+
+// What read_pointer_file's `flags` ask for: vekart make's --crop, --nearest,
+// and --var with the variable's name in the path buffer.
+constexpr std::uint32_t kCrop = 1;
+constexpr std::uint32_t kNearest = 2;
+constexpr std::uint32_t kVariable = 4;
+
+// Reads the file that the page opened, of `fileSize` bytes as check_file_size
+// takes them, whose bytes the page gives through its read_opened_file, as
+// vekart make reads it with the `flags` and `image` as its --image N (0 for
+// none); `isCursorFile` when the name tells a cursor file, read under vek2c's
+// rules. Returns 1 when the pointer is in cursor_values, with the notes on
+// standard output; 0 when the file is refused, with why on standard output;
+// and kDecodeImage for a PNG image, or a cursor's PNG-compressed image, whose
+// header gives a size a pointer has.
+WORKBENCH_EXPORT(read_pointer_file)
+int readPointerFileIn(double fileSize, std::uint32_t isCursorFile, std::uint32_t image,
+                      std::uint32_t flags) {
+  Output output(LineEnd::kLf);
+  const CursorImageRequest request = {static_cast<std::uint16_t>(image),
+                                      {(flags & kCrop) != 0, (flags & kNearest) != 0},
+                                      nullptr,
+                                      nullptr};
+  return readOpenedFile(output.out(), static_cast<std::uint32_t>(fileSize), isCursorFile != 0,
+                        request, (flags & kVariable) != 0 ? pathBuffer : nullptr);
+}
+
+// Where the image to decode lies in the opened file.
+WORKBENCH_EXPORT(decode_offset) std::uint32_t decodeOffset() {
+  return decodeRange.offset;
+}
+
+WORKBENCH_EXPORT(decode_length) std::uint32_t decodeLength() {
+  return decodeRange.length;
+}
+
+// Reads the pointer of the image that the page decoded, width x height
+// pixels whose rows it gives through its image_row, as vekart make reads a
+// PNG image: its Hotspot text, the data of its tEXt chunk, is in the first
+// `hotSpotChunkSize` bytes of the data buffer, or -1 when it has none. A
+// cursor's image takes the hot spot of its entry. Returns 1 when the pointer
+// is in cursor_values, with the notes on standard output, else 0 with what is
+// wrong.
+WORKBENCH_EXPORT(read_decoded_image)
+int readDecodedImageIn(std::uint32_t width, std::uint32_t height, std::int32_t hotSpotChunkSize) {
+  Output output(LineEnd::kLf);
+  HotSpotFound hotSpot;
+  if (hotSpotChunkSize >= 0) {
+    constexpr unsigned char kTextChunk[] = {'t', 'E', 'X', 't'};
+    takeHotSpotText(kTextChunk, dataBuffer, dataSize(static_cast<std::uint32_t>(hotSpotChunkSize)),
+                    nullptr, hotSpot);
+  }
+  const EntryHotSpot entry = {decodeRange.hotX, decodeRange.hotY};
+  char text[kImageProblemSize];
+  PngProblem problem(text, sizeof text);
+  PngRead read = {};
+  const DecodedImage image = {static_cast<std::uint16_t>(width),
+                              static_cast<std::uint16_t>(height),
+                              decodedRow,
+                              nullptr,
+                              hotSpot,
+                              decodingEntry ? &entry : nullptr};
+  if (!checkImageSize(width, height, problem) ||
+      !readDecodedImage(image, imageOptions, cursorValues, read, problem)) {
+    print(output.out(), ": %s", text);
     return 0;
   }
+  if (!decodingEntry && !read.hotSpotFound) {
+    print(output.out(), ": %s\n", kNoHotSpotTextNote);
+  }
+  printImageNotes(output.out(), "", read.cutPixels, read.nearestPixels);
   return 1;
+}
+
+// Writes the images of the Windows cursor or icon that the page opened, as
+// vekart make --list prints them after a line ":". Returns 0 when it is none
+// or its directory is damaged.
+WORKBENCH_EXPORT(list_cursor_images) int listCursorImages() {
+  Output output(LineEnd::kLf);
+  unsigned char buffer[kSeekBufferSize];
+  const os::Handle handle = os::openForReading(kPageFilePath);
+  SeekableReader file(handle, buffer, kSeekBufferSize);
+  char problem[kImageProblemSize];
+  const bool listed = listWindowsCursorImages(file, "", output.out(), problem);
+  os::closeFile(handle);
+  return listed ? 1 : 0;
 }
 
 // Writes why a PNG image that the browser could not decode is refused.

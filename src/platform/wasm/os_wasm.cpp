@@ -1,12 +1,15 @@
 // The platform services of the WebAssembly build, on the module's file store.
 // The store is one flat directory, the current one: a path may name it as
 // ".\" or "./", any other drive or directory names nothing. A search matches
-// the valid 8.3 names under the DOS wildcard rules.
+// the valid 8.3 names under the DOS wildcard rules. The page's opened file is
+// read at kPageFilePath, through one handle of its own.
 #include "filename/dos_names.h"
+#include "freestanding/ascii.h"
 #include "freestanding/copy_bytes.h"
 #include "freestanding/text_length.h"
 #include "os/os.h"
 #include "platform/wasm/file_store.h"
+#include "platform/wasm/page_file.h"
 
 namespace os {
 namespace {
@@ -20,6 +23,10 @@ struct OpenFile {
 };
 
 OpenFile openFiles[kOpenLimit];
+
+constexpr Handle kPageFileHandle = kFirstFileHandle + kOpenLimit;
+bool pageFileOpen = false;
+std::uint32_t pageFilePosition = 0;
 
 // The store's reasons for a failed file call, as lastError gives them.
 enum Reason : int {
@@ -120,6 +127,14 @@ bool searchOn(FindRecord& record) {
 }  // namespace
 
 Handle openForReading(const char* path) {
+  if (equalIgnoringAsciiCase(path, kPageFilePath)) {
+    if (pageFileOpen) {
+      return failWith(kTooManyOpenFiles, kNoHandle);
+    }
+    pageFileOpen = true;
+    pageFilePosition = 0;
+    return failWith(kNoReason, kPageFileHandle);
+  }
   const char* name = storeName(path);
   if (name == nullptr) {
     return failWith(kNoSuchFolder, kNoHandle);
@@ -129,6 +144,11 @@ Handle openForReading(const char* path) {
 
 bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& done) {
   done = 0;
+  if (handle == kPageFileHandle && pageFileOpen) {
+    done = static_cast<std::uint16_t>(readPageFile(pageFilePosition, buffer, size));
+    pageFilePosition += done;
+    return true;
+  }
   OpenFile* open = openFile(handle);
   if (open == nullptr) {
     return failWith(kInvalidHandle, false);
@@ -141,6 +161,10 @@ bool readBytes(Handle handle, void* buffer, std::uint16_t size, std::uint16_t& d
 }
 
 bool seekTo(Handle handle, std::uint32_t offset) {
+  if (handle == kPageFileHandle && pageFileOpen) {
+    pageFilePosition = offset;
+    return true;
+  }
   OpenFile* open = openFile(handle);
   if (open == nullptr) {
     return failWith(kInvalidHandle, false);
@@ -173,6 +197,10 @@ bool writeBytes(Handle handle, const void* buffer, std::uint16_t size, std::uint
 }
 
 bool closeFile(Handle handle) {
+  if (handle == kPageFileHandle && pageFileOpen) {
+    pageFileOpen = false;
+    return true;
+  }
   OpenFile* open = openFile(handle);
   if (open == nullptr) {
     return failWith(kInvalidHandle, false);
