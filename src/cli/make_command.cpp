@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "cli/cursor_match.h"
+#include "cli/make_input.h"
 #include "cli/vekart_commands.h"
 #include "filename/path_text.h"
 #include "filename/short_name.h"
@@ -12,10 +13,8 @@
 #include "pointer/image_notes.h"
 #include "pointer/image_pointer_reader.h"
 #include "pointer/png_codec.h"
-#include "pointer/pointer_file_kind.h"
 #include "pointer/pointer_file_reader.h"
 #include "pointer/pointer_source_reader.h"
-#include "pointer/read_result.h"
 #include "pointer/windows_cursor_reader.h"
 #include "textio/format.h"
 #include "textio/seekable_reader.h"
@@ -144,35 +143,25 @@ void reportTooLarge(const char* input, TextWriter& errors) {
         kInputLimit);
 }
 
-bool takeSourceBytes(const unsigned char* bytes, std::uint16_t size, void* reader) {
-  return static_cast<PointerSourceReader*>(reader)->take(bytes, size);
-}
-
-// Reads the initialiser of a C source that --var names, or its only one: from
-// `data` when it holds the whole input, else from the file as it streams. A
-// text larger than any art is read so too, as only a source can be that
-// large; unless its first bytes named MouPtrT (`named`), one without an
-// initialiser is too large.
+// Reads the initialiser of a C source that --var names, or its only one.
 bool readSourcePointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
                        bool named, const MakeOptions& options, CursorValues& values,
                        TextWriter& errors) {
-  PointerSourceReader reader(options.variable, values);
-  if (whole) {
-    reader.take(data, size);
-  } else if (readWholeFile(input, takeSourceBytes, &reader) == FileRead::kUnreadable) {
-    return reportUnreadable(input, errors);
+  InitialiserResult result;
+  switch (readSourceInput(input, data, size, whole, named, options.variable, values, result)) {
+    case SourceRead::kRead:
+      return true;
+    case SourceRead::kUnreadable:
+      return reportUnreadable(input, errors);
+    case SourceRead::kTooLarge:
+      reportTooLarge(input, errors);
+      return false;
+    case SourceRead::kRefused:
+      break;
   }
-  const InitialiserResult& result = reader.finish();
-  if (hasNoProblem(result)) {
-    return true;
-  }
-  if (!named && result.problem == InitialiserProblem::kMissing) {
-    reportTooLarge(input, errors);
-  } else {
-    print(errors, "%s: ", input);
-    printInitialiserProblem(errors, result);
-    print(errors, ".\n");
-  }
+  print(errors, "%s: ", input);
+  printInitialiserProblem(errors, result);
+  print(errors, ".\n");
   return false;
 }
 
@@ -181,19 +170,18 @@ bool readSourcePointer(const char* input, const unsigned char* data, std::uint16
 bool readPointer(const char* input, const unsigned char* data, std::uint16_t size, bool whole,
                  const MakeOptions& options, const PngCodec* png, CursorValues& values,
                  TextWriter& errors) {
-  const PointerFileKind kind = recognisePointerFile(data, size);
-  if (kind == PointerFileKind::kPointerSource || (kind == PointerFileKind::kArt && !whole)) {
-    return readSourcePointer(input, data, size, whole, kind == PointerFileKind::kPointerSource,
-                             options, values, errors);
+  bool named = false;
+  if (readsAsSource(data, size, whole, named)) {
+    return readSourcePointer(input, data, size, whole, named, options, values, errors);
   }
   if (options.variable != nullptr) {
-    print(errors, "%s: --var picks an initialiser of a C source; the file is none.\n", input);
+    print(errors, "%s: %s.\n", input, kVarNotForThisFile);
     return false;
   }
   char problem[kPointerFileProblemSize];
   const PointerFileRead read = readPointerFile(data, size, whole, values, problem);
   if (options.image != 0 && read != PointerFileRead::kWindowsCursor) {
-    print(errors, "%s: --image is for Windows cursors and icons.\n", input);
+    print(errors, "%s: %s.\n", input, kImageNotForThisFile);
     return false;
   }
   switch (read) {

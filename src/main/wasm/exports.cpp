@@ -9,6 +9,7 @@
 // texts begin after it (": ..." or " is too large...").
 #include <cstdint>
 
+#include "cli/make_input.h"
 #include "config/line_end.h"
 #include "convert/convert_file.h"
 #include "filename/file_name_parts.h"
@@ -36,7 +37,6 @@
 #include "textio/format.h"
 #include "textio/seekable_reader.h"
 #include "textio/text_writer.h"
-#include "textio/whole_file_reader.h"
 
 #define WORKBENCH_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -139,31 +139,25 @@ bool decodingEntry = false;
 // The buffer through which a Windows cursor or icon is read.
 constexpr std::uint16_t kSeekBufferSize = 512;
 
-// The pointer of the C source that the page opened: from the data buffer when
-// it holds the whole file, else as the file streams. A text larger than any
-// art is read so too, as only a source can be that large; unless its first
-// bytes named MouPtrT (`named`), one without an initialiser is too large.
+// The pointer of the C source that the page opened.
 int readOpenedSource(TextWriter& out, std::uint32_t size, bool whole, bool named,
                      const char* variable) {
-  PointerSourceReader reader(variable, cursorValues);
-  if (whole) {
-    reader.take(dataBuffer, size);
-  } else {
-    const TakeBytes take = [](const unsigned char* bytes, std::uint16_t count, void* context) {
-      return static_cast<PointerSourceReader*>(context)->take(bytes, count);
-    };
-    readWholeFile(kPageFilePath, take, &reader);
+  InitialiserResult result;
+  switch (readSourceInput(kPageFilePath, dataBuffer, size, whole, named, variable, cursorValues,
+                          result)) {
+    case SourceRead::kRead:
+      return 1;
+    case SourceRead::kTooLarge:
+      printTooLarge(out);
+      return 0;
+    case SourceRead::kUnreadable:
+      print(out, ": the file cannot be read.");
+      return 0;
+    case SourceRead::kRefused:
+      break;
   }
-  const InitialiserResult& result = reader.finish();
-  if (hasNoProblem(result)) {
-    return 1;
-  }
-  if (!named && result.problem == InitialiserProblem::kMissing) {
-    printTooLarge(out);
-  } else {
-    print(out, ": ");
-    printInitialiserProblem(out, result);
-  }
+  print(out, ": ");
+  printInitialiserProblem(out, result);
   return 0;
 }
 
@@ -204,18 +198,16 @@ int readOpenedFile(TextWriter& out, std::uint32_t fileSize, bool isCursorFile,
     }
     return readOpenedCursorFile(out, size) ? 1 : 0;
   }
-  const PointerFileKind kind = recognisePointerFile(dataBuffer, size);
-  if (kind == PointerFileKind::kPointerSource || (kind == PointerFileKind::kArt && !whole)) {
-    return readOpenedSource(out, size, whole, kind == PointerFileKind::kPointerSource, variable);
+  bool named = false;
+  if (readsAsSource(dataBuffer, size, whole, named)) {
+    return readOpenedSource(out, size, whole, named, variable);
   }
-  if (variable != nullptr) {
-    print(out, ": --var picks an initialiser of a C source; the file is none.");
-    return 0;
-  }
+  // The page's variable field stays filled from file to file: it names the
+  // initialiser of a C source and is passed over for any other kind.
   char problem[kPointerFileProblemSize];
   const PointerFileRead read = readPointerFile(dataBuffer, size, whole, cursorValues, problem);
   if (request.image != 0 && read != PointerFileRead::kWindowsCursor) {
-    print(out, ": --image is for Windows cursors and icons.");
+    print(out, ": %s.", kImageNotForThisFile);
     return 0;
   }
   imageOptions = request.options;
