@@ -7,8 +7,10 @@
 #include "cli/vekart_commands.h"
 #include "convert/input_precedence.h"
 #include "filename/path_text.h"
+#include "freestanding/copy_bytes.h"
 #include "pointer/windows_cursor_writer.h"
 #include "textio/format.h"
+#include "textio/whole_file_reader.h"
 
 namespace {
 
@@ -34,6 +36,29 @@ WholeFileWriter::Result writeBytes(const char* target, const unsigned char* byte
     }
   }
   return file.finish();
+}
+
+// The first bytes of an existing file, one more than a cursor that cur writes.
+struct ExistingCursor {
+  unsigned char bytes[kWindowsCursorSize + 1];
+  std::size_t size;
+};
+
+bool keepCursorBytes(const unsigned char* bytes, std::uint16_t size, void* context) {
+  ExistingCursor& existing = *static_cast<ExistingCursor*>(context);
+  const std::size_t room = sizeof existing.bytes - existing.size;
+  const std::size_t kept = size < room ? size : room;
+  copyBytes(existing.bytes + existing.size, bytes, kept);
+  existing.size += kept;
+  return kept == size;
+}
+
+// Whether `target` holds a Windows cursor from elsewhere, such as the one a
+// pointer was made from, which a cursor that cur writes would replace.
+bool holdsOtherCursor(const char* target) {
+  ExistingCursor existing = {{}, 0};
+  return readWholeFile(target, keepCursorBytes, &existing) != FileRead::kUnreadable &&
+         !isWrittenWindowsCursor(existing.bytes, existing.size);
 }
 
 bool writeBesideMatch(const char* path, void* context) {
@@ -64,6 +89,12 @@ bool writeBesideMatch(const char* path, void* context) {
     print(run.errors, "%s: ", input);
     printWindowsCursorHotSpotProblem(run.errors, values);
     print(run.errors, ".\n");
+    return false;
+  } else if (holdsOtherCursor(target)) {
+    print(run.errors,
+          "%s: %s is a Windows cursor that cur did not write, and is left as it is; move or "
+          "rename it to write one.\n",
+          input, output);
     return false;
   }
   return reportReplacement(writeBytes(target, bytes, size), input, output, run.errors);

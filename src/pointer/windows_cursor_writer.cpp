@@ -60,6 +60,18 @@ bool writeWindowsCursor(const CursorValues& values, unsigned char (&file)[kWindo
   return true;
 }
 
+bool isWrittenWindowsCursor(const unsigned char* data, std::size_t size) {
+  if (size != kWindowsCursorSize) {
+    return false;
+  }
+  for (std::size_t i = 0; i < sizeof kHead; ++i) {
+    if (i != kHotSpotAt && i != kHotSpotAt + 2 && data[i] != kHead[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void printWindowsCursorHotSpotProblem(TextWriter& out, const CursorValues& values) {
   print(out, "a Windows cursor needs a hot spot from 0,0 to 15,15 on the pointer, not %d,%d",
         values.hotSpot[0], values.hotSpot[1]);

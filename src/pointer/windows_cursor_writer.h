@@ -18,6 +18,10 @@ constexpr std::size_t kWindowsCursorSize = 326;
 // when the hot spot lies outside 0 to 15.
 bool writeWindowsCursor(const CursorValues& values, unsigned char (&file)[kWindowsCursorSize]);
 
+// Whether data[0, size) is a cursor as writeWindowsCursor writes them, of any
+// pointer, rather than one from elsewhere, which writing would lose.
+bool isWrittenWindowsCursor(const unsigned char* data, std::size_t size);
+
 // Prints why the cursor of `values` is not written, without a line end.
 void printWindowsCursorHotSpotProblem(TextWriter& out, const CursorValues& values);
 

@@ -81,4 +81,20 @@ TEST(WindowsCursorWriter, RefusesAHotSpotOffThePointer) {
   }
 }
 
+// What cur writes it may replace; a cursor from elsewhere it keeps: another
+// size, another number of images, or the same layout cut short or longer.
+TEST(WindowsCursorWriter, TellsItsOwnCursorsFromOthers) {
+  const auto isOwn = [](const std::string& file) {
+    return isWrittenWindowsCursor(reinterpret_cast<const unsigned char*>(file.data()), file.size());
+  };
+  const std::string own = written(valuesOf(kPointer, 15, 3));
+  EXPECT_TRUE(isOwn(own));
+  EXPECT_TRUE(isOwn(written(valuesOf(kPointer, 0, 0))));
+  EXPECT_FALSE(isOwn(own.substr(0, own.size() - 1)));
+  EXPECT_FALSE(isOwn(own + '\0'));
+  const std::vector<std::string> image(32, std::string(32, '.'));
+  EXPECT_FALSE(isOwn(windowsCursorFile({{image, 1, 1}, {image, 1, 1}})));
+  EXPECT_FALSE(isOwn(windowsCursorFile({{std::vector<std::string>(16, std::string(16, '#'))}})));
+}
+
 }  // namespace
