@@ -8,6 +8,7 @@
 #include "convert/input_precedence.h"
 #include "filename/path_text.h"
 #include "freestanding/copy_bytes.h"
+#include "pointer/png_text.h"
 #include "pointer/windows_cursor_writer.h"
 #include "textio/format.h"
 #include "textio/whole_file_reader.h"
@@ -38,14 +39,16 @@ WholeFileWriter::Result writeBytes(const char* target, const unsigned char* byte
   return file.finish();
 }
 
-// The first bytes of an existing file, one more than a cursor that cur writes.
-struct ExistingCursor {
-  unsigned char bytes[kWindowsCursorSize + 1];
+// The first bytes of an existing file: room for the chunks before a PNG
+// image's data, and for one more than a cursor that cur writes.
+struct ExistingFile {
+  unsigned char bytes[1024];
   std::size_t size;
 };
+static_assert(sizeof ExistingFile::bytes > kWindowsCursorSize, "a longer cursor is told");
 
-bool keepCursorBytes(const unsigned char* bytes, std::uint16_t size, void* context) {
-  ExistingCursor& existing = *static_cast<ExistingCursor*>(context);
+bool keepFirstBytes(const unsigned char* bytes, std::uint16_t size, void* context) {
+  ExistingFile& existing = *static_cast<ExistingFile*>(context);
   const std::size_t room = sizeof existing.bytes - existing.size;
   const std::size_t kept = size < room ? size : room;
   copyBytes(existing.bytes + existing.size, bytes, kept);
@@ -53,12 +56,16 @@ bool keepCursorBytes(const unsigned char* bytes, std::uint16_t size, void* conte
   return kept == size;
 }
 
-// Whether `target` holds a Windows cursor from elsewhere, such as the one a
-// pointer was made from, which a cursor that cur writes would replace.
-bool holdsOtherCursor(const char* target) {
-  ExistingCursor existing = {{}, 0};
-  return readWholeFile(target, keepCursorBytes, &existing) != FileRead::kUnreadable &&
-         !isWrittenWindowsCursor(existing.bytes, existing.size);
+// Whether `target` holds a file that vekart did not write, such as the image
+// or the cursor a pointer was made from, which writing would lose: a PNG
+// image without a Hotspot text, a cursor of another layout.
+bool holdsOtherFile(const char* target, bool png) {
+  ExistingFile existing = {{}, 0};
+  if (readWholeFile(target, keepFirstBytes, &existing) == FileRead::kUnreadable) {
+    return false;
+  }
+  return png ? !holdsHotSpotText(existing.bytes, existing.size)
+             : !isWrittenWindowsCursor(existing.bytes, existing.size);
 }
 
 bool writeBesideMatch(const char* path, void* context) {
@@ -90,11 +97,13 @@ bool writeBesideMatch(const char* path, void* context) {
     printWindowsCursorHotSpotProblem(run.errors, values);
     print(run.errors, ".\n");
     return false;
-  } else if (holdsOtherCursor(target)) {
+  }
+  if (holdsOtherFile(target, run.png != nullptr)) {
     print(run.errors,
-          "%s: %s is a Windows cursor that cur did not write, and is left as it is; move or "
-          "rename it to write one.\n",
-          input, output);
+          "%s: %s is %s that %s did not write, and is left as it is; move or rename it "
+          "to write one.\n",
+          input, output, run.png != nullptr ? "a PNG image" : "a Windows cursor",
+          run.png != nullptr ? "png" : "cur");
     return false;
   }
   return reportReplacement(writeBytes(target, bytes, size), input, output, run.errors);

@@ -66,3 +66,25 @@ void takeHotSpotText(const unsigned char* type, const unsigned char* data, std::
     copyBytes(hotSpot.text, text, hotSpot.length);
   }
 }
+
+bool holdsHotSpotText(const unsigned char* data, std::size_t size) {
+  constexpr std::size_t kSignatureSize = 8;
+  constexpr std::size_t kFrameSize = 12;  // length, type, CRC
+  for (std::size_t at = kSignatureSize; at + kFrameSize <= size;) {
+    const std::uint32_t length = std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 |
+                                 std::uint32_t{data[at + 2]} << 8 | data[at + 3];
+    const unsigned char* type = data + at + 4;
+    if (isType(type, "IDAT") || length > size - at - kFrameSize) {
+      return false;
+    }
+    if (isType(type, "tEXt")) {
+      HotSpotFound hotSpot;
+      takeHotSpotText(type, type + 4, length, nullptr, hotSpot);
+      if (hotSpot.found) {
+        return true;
+      }
+    }
+    at += kFrameSize + length;
+  }
+  return false;
+}

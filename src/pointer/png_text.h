@@ -29,4 +29,8 @@ bool isTextChunk(const unsigned char* type);
 void takeHotSpotText(const unsigned char* type, const unsigned char* data, std::size_t size,
                      InflateText inflate, HotSpotFound& hotSpot);
 
+// Whether the first bytes data[0, size) of a PNG file hold a Hotspot tEXt
+// chunk before the image data, as every PNG image that vekart writes does.
+bool holdsHotSpotText(const unsigned char* data, std::size_t size);
+
 #endif  // VEK2C_POINTER_PNG_TEXT_H

@@ -16,8 +16,13 @@
 
 namespace {
 
-// Bytes that a text writer would change: line feeds and carriage returns.
-const std::string kImage = "\x89PNG\r\n\x1a\n-an image-\n";
+// Bytes that a text writer would change, line feeds and carriage returns, and
+// a Hotspot text, as every image that png writes holds.
+const std::string kImage = std::string(
+                               "\x89PNG\r\n\x1a\n\0\0\0\x0btEXtHotspot\0"
+                               "5,6\0\0\0\0",
+                               31) +
+                           "-an image-\n";
 
 // A stand-in for the host's codec: reads every image as a pointer whose
 // hot spot is 5,6 when `imageHotSpot`, with the notes of `imageNotes`, noting
@@ -123,7 +128,7 @@ TEST_F(VekartTest, PngTakesScalesFrom1To64) {
 
   EXPECT_EQ(run({"png", "A"}), 0);
   EXPECT_EQ(encodedScale, 1);
-  EXPECT_EQ(run({"png", "--SCALE", "064", "A"}), 0);
+  EXPECT_EQ(run({"png", "--SCALE", "064", "A"}), 0) << memfs::errors();
   EXPECT_EQ(encodedScale, 64);
 }
 
