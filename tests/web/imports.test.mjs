@@ -139,6 +139,10 @@ test("a cursor's images are listed as vekart make --list lists them, and the one
     assert.ok((await saveFile(page, '#save-vek')).bytes.equals(made.vek), `image ${image}`);
     assert.equal(await page.inputValue('#image'), image);
   }
+  // An icon of many sizes has every one of its images listed.
+  const many = cursorFile(Array.from({ length: 60 }, (_, i) => ({ rows: drawn(16 + i, 0, 0, ['#']), bits: 1 })));
+  await openAs(page, 'MANY.ICO', many, []);
+  await page.waitForFunction(() => document.querySelectorAll('#image option').length === 60);
   // A file of another kind has no images to choose.
   await openAs(page, 'CANVAS.PNG', pngOf(drawn(32, 2, 2, ['#']), '2,2'), []);
   assert.equal(await page.isVisible('#image'), false);

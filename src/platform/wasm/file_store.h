@@ -12,7 +12,9 @@ namespace filestore {
 
 constexpr std::uint16_t kFileCount = 8;
 constexpr std::uint16_t kFileCapacity = 16384;
-constexpr std::uint16_t kConsoleCapacity = 1024;
+// Room for what one call prints: the longest is the list of a cursor's
+// images, some 45 bytes an image, here for about 90 of them.
+constexpr std::uint16_t kConsoleCapacity = 4096;
 
 struct StoredFile {
   bool used;
