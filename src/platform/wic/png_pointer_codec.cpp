@@ -341,24 +341,14 @@ bool readPointer(const char* path, std::uint32_t offset, std::uint32_t length,
   if (handle == os::kNoHandle) {
     return problem.set("the file cannot be read");
   }
-  // The bytes before the image, passed over a buffer at a time; then the
-  // image, or one byte more than a pointer's image may hold.
-  bool failed = false;
-  bool cutShort = false;
+  // The image, or one byte more than a pointer's image may hold; one that
+  // begins at or past the end of the file reads as no bytes, and so as damaged.
   std::size_t size = 0;
-  for (std::uint32_t skipped = 0; !failed && !cutShort && skipped < offset; skipped += size) {
-    const std::uint32_t left = offset - skipped;
-    failed = !readUpTo(handle, file, left < sizeof file ? left : sizeof file, size);
-    cutShort = size == 0;
-  }
-  failed = failed || (!cutShort &&
-                      !readUpTo(handle, file, length < sizeof file ? length : sizeof file, size));
+  const bool failed = !os::seekTo(handle, offset) ||
+                      !readUpTo(handle, file, length < sizeof file ? length : sizeof file, size);
   os::closeFile(handle);
   if (failed) {
     return problem.set("the file cannot be read");
-  }
-  if (cutShort) {
-    return problem.set("%s", kDamaged);
   }
   if (size > kLargestPngFile) {
     return problem.set("the file is larger than %lu bytes, too large for a pointer",
