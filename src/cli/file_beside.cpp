@@ -7,7 +7,6 @@
 #include "cli/vekart_commands.h"
 #include "convert/input_precedence.h"
 #include "filename/path_text.h"
-#include "freestanding/copy_bytes.h"
 #include "pointer/png_text.h"
 #include "pointer/windows_cursor_writer.h"
 #include "textio/format.h"
@@ -39,33 +38,22 @@ WholeFileWriter::Result writeBytes(const char* target, const unsigned char* byte
   return file.finish();
 }
 
-// The first bytes of an existing file: room for the chunks before a PNG
-// image's data, and for one more than a cursor that cur writes.
-struct ExistingFile {
-  unsigned char bytes[1024];
-  std::size_t size;
-};
-static_assert(sizeof ExistingFile::bytes > kWindowsCursorSize, "a longer cursor is told");
-
-bool keepFirstBytes(const unsigned char* bytes, std::uint16_t size, void* context) {
-  ExistingFile& existing = *static_cast<ExistingFile*>(context);
-  const std::size_t room = sizeof existing.bytes - existing.size;
-  const std::size_t kept = size < room ? size : room;
-  copyBytes(existing.bytes + existing.size, bytes, kept);
-  existing.size += kept;
-  return kept == size;
-}
+// How much of an existing file is read: room for the chunks before a PNG
+// image's data, and for one more byte than a cursor that cur writes.
+constexpr std::uint16_t kExistingFileStart = 1024;
+static_assert(kExistingFileStart > kWindowsCursorSize, "a longer cursor is told");
 
 // Whether `target` holds a file that vekart did not write, such as the image
 // or the cursor a pointer was made from, which writing would lose: a PNG
 // image without a Hotspot text, a cursor of another layout.
 bool holdsOtherFile(const char* target, bool png) {
-  ExistingFile existing = {{}, 0};
+  unsigned char bytes[kExistingFileStart];
+  FirstBytes existing = {bytes, kExistingFileStart, 0};
   if (readWholeFile(target, keepFirstBytes, &existing) == FileRead::kUnreadable) {
     return false;
   }
-  return png ? !holdsHotSpotText(existing.bytes, existing.size)
-             : !isWrittenWindowsCursor(existing.bytes, existing.size);
+  return png ? !holdsHotSpotText(bytes, existing.size)
+             : !isWrittenWindowsCursor(bytes, existing.size);
 }
 
 bool writeBesideMatch(const char* path, void* context) {

@@ -7,7 +7,6 @@
 #include "filename/path_text.h"
 #include "filename/short_name.h"
 #include "freestanding/ascii.h"
-#include "freestanding/copy_bytes.h"
 #include "os/os.h"
 #include "pointer/cursor_file_writer.h"
 #include "pointer/image_notes.h"
@@ -86,22 +85,6 @@ bool readCursorPointer(const char* input, const MakeOptions& options, const PngC
   }
   printImageNotes(errors, input, read.notes.cut, read.notes.nearest);
   return true;
-}
-
-// The first bytes of an input, up to kInputLimit.
-struct FirstBytes {
-  unsigned char* data;
-  std::uint16_t size;
-};
-
-// Keeps the bytes that fit; stops the reading at the first that does not.
-bool keepFirstBytes(const unsigned char* bytes, std::uint16_t size, void* context) {
-  FirstBytes& first = *static_cast<FirstBytes*>(context);
-  const auto room = static_cast<std::uint16_t>(kInputLimit - first.size);
-  const std::uint16_t kept = size < room ? size : room;
-  copyBytes(first.data + first.size, bytes, kept);
-  first.size = static_cast<std::uint16_t>(first.size + kept);
-  return kept == size;
 }
 
 constexpr char kExtension[] = ".VEK";
@@ -225,7 +208,7 @@ bool makeCursorFile(const char* input, const MakeOptions& options, const PngCode
   }
 
   unsigned char data[kInputLimit];
-  FirstBytes first = {data, 0};
+  FirstBytes first = {data, kInputLimit, 0};
   const FileRead read = readWholeFile(input, keepFirstBytes, &first);
   const std::uint16_t size = first.size;
   if (read == FileRead::kUnreadable) {

@@ -1,5 +1,6 @@
 #include "textio/whole_file_reader.h"
 
+#include "freestanding/copy_bytes.h"
 #include "os/os.h"
 
 namespace {
@@ -31,4 +32,13 @@ FileRead readWholeFile(const char* path, TakeBytes take, void* context) {
   }
   os::closeFile(handle);
   return result;
+}
+
+bool keepFirstBytes(const unsigned char* bytes, std::uint16_t size, void* firstBytes) {
+  FirstBytes& first = *static_cast<FirstBytes*>(firstBytes);
+  const auto room = static_cast<std::uint16_t>(first.capacity - first.size);
+  const std::uint16_t kept = size < room ? size : room;
+  copyBytes(first.data + first.size, bytes, kept);
+  first.size = static_cast<std::uint16_t>(first.size + kept);
+  return kept == size;
 }

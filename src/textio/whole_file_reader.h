@@ -17,4 +17,16 @@ enum class FileRead : std::uint8_t {
 // Hands the bytes of the file at `path` to `take`, in order.
 FileRead readWholeFile(const char* path, TakeBytes take, void* context);
 
+// The first bytes of a file, at most `capacity` of them, as keepFirstBytes
+// gathers them.
+struct FirstBytes {
+  unsigned char* data;
+  std::uint16_t capacity;
+  std::uint16_t size;
+};
+
+// A TakeBytes for a FirstBytes: keeps the bytes that fit, and stops the
+// reading at the first that does not (kStopped: the file is larger).
+bool keepFirstBytes(const unsigned char* bytes, std::uint16_t size, void* firstBytes);
+
 #endif  // VEK2C_TEXTIO_WHOLE_FILE_READER_H
